@@ -1,0 +1,37 @@
+"""What a picture module hands to the build, and how it becomes pixels."""
+
+import io
+import subprocess
+from typing import Callable, NamedTuple
+
+import numpy
+from PIL import Image
+
+from svg import Canvas
+
+# Folders under assets/.
+GAME_TEXTURES = "vrq2/textures/"
+SHELL_TEXTURES = "appStructure/textures/"
+
+# Fainter pixels cannot be seen, but would still cost the renderer a blend and the file some bytes.
+FAINTEST_ALPHA = 3
+
+
+class Picture(NamedTuple):
+    path: str  # under assets/
+    draw: Callable[[], Canvas]
+    oversample: int = 2  # rendered this many times too large and averaged down, which hides seams between shapes
+
+    def render(self):
+        """The finished image: RGB if it is opaque all over, otherwise RGBA."""
+        pixels = numpy.array(rasterise(self.draw(), self.oversample).convert("RGBa").reduce(self.oversample)
+                             .convert("RGBA"))
+        alpha = pixels[..., 3]
+        pixels[alpha < FAINTEST_ALPHA] = 0
+        return Image.fromarray(pixels[..., :3] if alpha.min() == 255 else pixels)
+
+
+def rasterise(canvas, zoom=1):
+    png = subprocess.run(["rsvg-convert", "--zoom", str(zoom)], input=canvas.document().encode(),
+                         stdout=subprocess.PIPE, check=True).stdout
+    return Image.open(io.BytesIO(png)).convert("RGBA")
