@@ -1,13 +1,15 @@
-"""Turns the level layouts into the images that the game loads, one pixel to a cell."""
+"""Turns the level layouts into the images that the game loads, one pixel to a cell, and into the documentation's picture."""
 
 from pathlib import Path
 
 from PIL import Image
 
 from layouts import SIZE, read_layouts
+from overview import draw_overview
 
 ROOT = Path(__file__).resolve().parents[2]
 IMAGE_FOLDER = ROOT / "assets/vrq2/textures/BlockerLocations"
+OVERVIEW = ROOT / "docs/images/levels.png"
 
 # The colours that PuzzleModeBoards decodes.
 PALETTE = {
@@ -32,6 +34,8 @@ def main():
     IMAGE_FOLDER.mkdir(parents=True, exist_ok=True)
     for layout in layouts:
         write_image(layout)
+    OVERVIEW.parent.mkdir(parents=True, exist_ok=True)
+    draw_overview(layouts).save(OVERVIEW, optimize=True)
     print(f"Wrote {len(layouts)} level layouts")
 
 
