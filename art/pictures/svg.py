@@ -162,8 +162,13 @@ class Canvas:
 
     def shadow(self, dx, dy, deviation, colour=INK, opacity=0.6):
         """A filter that lays a soft shadow under a shape; with no offset and a light colour, a glow."""
-        return self.filter(element("feDropShadow", dx=dx, dy=dy, stdDeviation=deviation, flood_color=colour,
-                                   flood_opacity=opacity))
+        # Spelt out, because older versions of librsvg draw nothing for feDropShadow.
+        return self.filter(
+            element("feGaussianBlur", in_="SourceAlpha", stdDeviation=deviation),
+            element("feOffset", dx=dx, dy=dy, result="shape"),
+            element("feFlood", flood_color=colour, flood_opacity=opacity),
+            element("feComposite", in2="shape", operator="in"),
+            element("feMerge", element("feMergeNode"), element("feMergeNode", in_="SourceGraphic")))
 
     def _everywhere(self):
         reach = 2 * max(self.width, self.height, 200)

@@ -275,4 +275,5 @@ def _icon():
 def pictures():
     yield Picture(f"{GAME_TEXTURES}icon_mysteryChest_03.png", _icon, 4)
     for frame in range(FRAMES):
-        yield Picture(f"{SHELL_TEXTURES}chest_480/chest_animation_frame_{frame:02}.png", partial(_frame, frame))
+        yield Picture(f"{SHELL_TEXTURES}chest_480/chest_animation_frame_{frame:02}.png", partial(_frame, frame),
+                      colour_step=5)

@@ -89,6 +89,7 @@ def _plasma(frame):
 def pictures():
     for name, cells, draw_frame in (("removeType", 1, _spark), ("m3", 3, _bolt), ("fullRow", BOARD_CELLS, _bolt)):
         yield Picture(f"{GAME_TEXTURES}spritesheet_lightning_{name}_04.png",
-                      partial(_lightning_sheet, cells, draw_frame))
+                      partial(_lightning_sheet, cells, draw_frame), colour_step=15)
     for frame in range(PLASMA_FRAMES):
-        yield Picture(f"{GAME_TEXTURES}Plasma_320/plasma_f{frame + 1:02}_02.png", partial(_plasma, frame))
+        yield Picture(f"{GAME_TEXTURES}Plasma_320/plasma_f{frame + 1:02}_02.png", partial(_plasma, frame),
+                      colour_step=15)

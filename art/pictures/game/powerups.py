@@ -146,4 +146,4 @@ def pictures():
         stem = f"{number}_{power_up.name}"
         yield Picture(f"{SHELL_TEXTURES}iap_{stem}_03.png", partial(_button, power_up, False), 4)
         yield Picture(f"{SHELL_TEXTURES}iap_{stem}_na_03.png", partial(_button, power_up, True), 4)
-        yield Picture(f"{SHELL_TEXTURES}iap_Big{stem}_03.png", partial(_prize, power_up))
+        yield Picture(f"{SHELL_TEXTURES}iap_Big{stem}_03.png", partial(_prize, power_up), colour_step=3)
