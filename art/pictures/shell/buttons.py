@@ -2,10 +2,11 @@
 
 from functools import partial
 
+from game.jewels import glint
 from palette import BLUE, GOLD, GREEN, ORANGE, PINK, PLASMA, PURPLE, RED, SILVER, SKY, YELLOW
 from shell import shell_pictures, symbols
 from shell.lettering import emboss, label, width_of
-from shell.surfaces import Box, button_face, glint, well
+from shell.surfaces import Box, button_face, well
 from svg import Canvas
 
 ROLLOUT = 88

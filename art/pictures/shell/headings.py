@@ -2,10 +2,11 @@
 
 from functools import partial
 
+from game.jewels import glint
 from palette import BLUE, GOLD, GREEN, ORANGE, PINK, PLASMA, SKY
 from shell import shell_pictures
 from shell.lettering import heading, width_of
-from shell.surfaces import flourish, glint
+from shell.surfaces import flourish
 from svg import Canvas, ellipse
 
 CAPTION_HEIGHT = 52

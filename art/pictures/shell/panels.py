@@ -3,11 +3,12 @@
 import random
 from functools import partial
 
+from game.jewels import glint
 from palette import GLASS, GOLD, INK, SKY, WHITE
 from picture import GAME_TEXTURES
 from shell import shell_pictures, symbols
 from shell.lettering import emboss
-from shell.surfaces import Box, glass_panel, glint, inner_glow, metal, well
+from shell.surfaces import Box, glass_panel, inner_glow, metal, well
 from svg import Canvas, circle, ellipse, group, line, path, rect, sparkle, stroke
 
 

@@ -4,7 +4,7 @@ import math
 from typing import NamedTuple
 
 from palette import GLASS, GOLD, INK, WHITE
-from svg import circle, ellipse, group, line, path, place, polygon, rect, sparkle, stroke, trace
+from svg import ellipse, group, line, path, place, polygon, rect, stroke, trace
 
 TOWARDS_LIGHT = (-0.55, -0.835)
 
@@ -36,10 +36,6 @@ def metal(canvas, ramp=GOLD):
     """The fill of a polished rim."""
     return canvas.linear([(0, ramp.pale), (0.18, ramp.light), (0.45, ramp.base), (0.62, ramp.at(0.34)),
                           (0.82, ramp.at(0.62)), (1, ramp.dark)], (0.3, 0), (0.7, 1))
-
-
-def glint(canvas, x, y, radius):
-    return group(circle(x, y, radius * 0.9, fill=canvas.halo(WHITE, 0.7)), sparkle(x, y, radius))
 
 
 def inner_glow(canvas, box, colour, reach, opacity, drop=0):

@@ -1,0 +1,140 @@
+"""The game's logo, the studio's mark, and the loading screens that show them."""
+
+import math
+
+from game.jewels import glint, jewel
+from game.scene import HEIGHT, WIDTH, sky
+from palette import BLUE, CREAM, GLASS, GOLD, INK, ORANGE, PINK, PLASMA, PURPLE, SKY, WHITE
+from picture import GAME_TEXTURES
+from shell import shell_pictures
+from shell.lettering import label
+from shell.surfaces import facets, metal, outline_of, shrunk
+from svg import Canvas, circle, ellipse, group, line, path, place, polar, polygon, rect, stroke, text
+
+# The letters are cut like stones. Each is 100 high: a clockwise outline, then any holes, anticlockwise.
+LETTERS = {
+    "B": ([(-5, 0), (46, 0), (63, 7), (71, 22), (68, 37), (58, 47), (71, 55), (77, 71), (70, 91), (50, 100), (-5, 100),
+           (1, 87), (1, 13)],
+          [(27, 21), (27, 39), (39, 39), (45, 30), (39, 21)],
+          [(27, 59), (27, 79), (43, 79), (50, 69), (43, 59)]),
+    "R": ([(-5, 0), (44, 0), (63, 8), (72, 27), (68, 46), (56, 58), (71, 86), (82, 100), (49, 100), (33, 65), (27, 65),
+           (27, 87), (33, 100), (-5, 100), (1, 87), (1, 13)],
+          [(27, 22), (27, 43), (39, 43), (46, 32), (39, 22)]),
+    "I": ([(-5, 0), (35, 0), (29, 13), (29, 87), (35, 100), (-5, 100), (1, 87), (1, 13)],),
+    "S": ([(27, -1), (49, -1), (66, 6), (60, 31), (43, 22), (32, 22), (28, 28), (33, 34), (55, 44), (67, 56), (69, 75),
+           (60, 93), (41, 101), (18, 101), (-1, 93), (4, 67), (24, 78), (37, 78), (42, 72), (37, 65), (15, 55), (3, 43),
+           (1, 25), (9, 8)],),
+    "E": ([(-5, 0), (63, 0), (63, 29), (51, 23), (27, 23), (27, 39), (54, 39), (54, 61), (27, 61), (27, 77), (52, 77),
+           (65, 70), (65, 100), (-5, 100), (1, 87), (1, 13)],),
+    "L": ([(-5, 0), (34, 0), (28, 13), (28, 76), (49, 76), (64, 66), (64, 100), (-5, 100), (1, 87), (1, 13)],),
+}
+BEVEL = 6.5
+
+# The word on its arch, about its own middle: letter, left edge, top edge, scale and tilt.
+SETTING = (("B", -272, -66, 1.5, -5), ("R", -149, -63, 1.24, -3), ("I", -37, -68, 1.24, -0.5),
+           ("S", 11, -68, 1.24, 1), ("E", 109, -67, 1.24, 3), ("L", 202, -61, 1.24, 5))
+
+# The jewels that crown the word, from the back to the front: colour, x, y, size and tilt.
+CROWN = (("orange", -205, -88, 62, -28), ("olive", 212, -80, 70, 24), ("green", -148, -104, 82, -14),
+         ("yellow", 154, -100, 88, 20), ("red", -78, -116, 104, -16), ("purple", 82, -112, 96, 14),
+         ("blue", 0, -131, 136, 0))
+
+
+def _each_letter(draw):
+    return group(place(draw(LETTERS[name]), x=x, y=y, scale=scale, rotate=tilt) for name, x, y, scale, tilt in SETTING)
+
+
+def _silhouette(colour, spread, drop=0, **attributes):
+    letters = _each_letter(lambda rings: path(outline_of(rings[:1]), fill=colour, **stroke(colour, 2 * spread)))
+    return place(letters, y=drop, **attributes)
+
+
+def _cut_letter(canvas, rings):
+    tables = [shrunk(ring, BEVEL) for ring in rings]
+    table = outline_of(tables)
+    polish = canvas.linear([(0, GOLD.pale), (0.3, GOLD.light), (0.52, GOLD.at(0.6)), (0.53, GOLD.at(0.5)),
+                            (0.8, ORANGE.at(0.66)), (1, GOLD.at(0.8))], (0, 0), (10, 98), absolute=True)
+    streaks = group(path("M-20 52L90-14V2L-20 68Z", opacity=0.3), path("M-20 74L90 8V13L-20 79Z", opacity=0.22),
+                    fill=WHITE, clip_path=canvas.clip(path(table)))
+    return (path(outline_of(rings), **stroke(INK, 3)),
+            (path(outline_of(rings), fill=GOLD.at(0.16 - 0.02 * drop), transform=f"translate(0 {drop})")
+             for drop in range(6, 0, -1)),
+            (facets(canvas, ring, inner, GOLD, 0.56, 0.44) for ring, inner in zip(rings, tables)),
+            path(table, fill=polish, **stroke(GOLD.pale, 0.6)), streaks)
+
+
+def wordmark(canvas):
+    """The name in cut gold on a violet plate, about 590 by 190, centred on the origin."""
+    plate = canvas.linear([PURPLE.dark, PURPLE.deep, GLASS.dark], (0, 0), (0, 110), absolute=True)
+    rim = canvas.linear([PURPLE.pale, PURPLE.light, PURPLE.base, BLUE.base], (0, -12), (0, 112), absolute=True)
+    return group(_silhouette(INK, 12, 9, opacity=0.7, filter=canvas.blur(3)),
+                 _silhouette(INK, 12, 5), _silhouette(INK, 12, 2), _silhouette(rim, 10.5, 3), _silhouette(plate, 8.5, 3),
+                 _each_letter(lambda rings: _cut_letter(canvas, rings)),
+                 glint(canvas, -268, -58, 22), glint(canvas, 90, -58, 15), glint(canvas, 272, 32, 17))
+
+
+def _rays(canvas, radius, count=18):
+    """A burst of light about the origin."""
+    fade = canvas.radial([(0, GOLD.pale, 0.75), (0.45, PINK.light, 0.3), (1, PURPLE.light, 0)], (0, 0), radius,
+                         absolute=True)
+    step = 360 / count
+    return group((polygon([(0, 0), polar(radius, step * (i - width)), polar(radius, step * (i + width))])
+                  for i, width in enumerate((0.24, 0.12) * (count // 2))), fill=fade, filter=canvas.blur(1.2))
+
+
+def _emblem(canvas):
+    """The wordmark under its crown of jewels, 600 by 340, with the origin in the middle of the word."""
+    glow = group(circle(0, 0, 200, fill=canvas.halo(PURPLE.light, 0.8)), _rays(canvas, 200, 26),
+                 transform="translate(0 -44) scale(1.5 .8)")
+    return group(glow, (jewel(canvas, *stone) for stone in CROWN), wordmark(canvas),
+                 label(canvas, "Jewels among the stars", 8, 106, 30),
+                 (glint(canvas, x, y, radius) for x, y, radius in
+                  ((-158, 107, 9), (174, 107, 9), (-116, -168, 9), (128, -160, 12), (262, -112, 8), (-256, -116, 7))))
+
+
+def title_logo():
+    canvas = Canvas(600, 340)
+    return canvas.add(place(_emblem(canvas), x=298, y=206, scale=0.99))
+
+
+def game_logo():
+    canvas = Canvas(250, 110)
+    return canvas.add(place((jewel(canvas, *stone) for stone in CROWN[2:]), x=125, y=66, scale=0.33),
+                      place(wordmark(canvas), x=123, y=66, scale=0.41))
+
+
+def game_loading_screen():
+    """The emblem over a stream of jewels; the word "Loading" goes at a height of 768."""
+    canvas = Canvas(WIDTH, HEIGHT)
+    colours = ("orange", "purple", "green", "red", "blue", "yellow", "olive")
+    stream = (jewel(canvas, colour, 320 + 80 * step, 680 - 5 * step * step, 76 - 7 * abs(step), -7 * step)
+              for step, colour in enumerate(colours, -3))
+    return canvas.add(sky(canvas), place(circle(0, 0, 460, fill=canvas.halo(SKY.light, 0.5)),
+                                         group(_rays(canvas, 520, 22), opacity=0.4), _emblem(canvas), x=320, y=390),
+                      stream)
+
+
+def studio_mark(canvas, x, y, size):
+    """Vantle's mark: a folded ribbon of light in the shape of a V, with a star rising out of it."""
+    left = canvas.linear([PLASMA.light, PLASMA.base, PLASMA.dark])
+    right = canvas.linear([PINK.light, PURPLE.base, PURPLE.dark])
+    return place(polygon([(50, -36), (25, -36), (-12, 44), (13, 44)], fill=right, **stroke(right, 2)),
+                 polygon([(0, 17), (13, 44), (17, 35), (6, 4)], fill=INK, opacity=0.35),
+                 polygon([(-50, -36), (-25, -36), (13, 44), (-12, 44)], fill=left, **stroke(left, 2)),
+                 glint(canvas, 0, -34, 19), x=x, y=y, scale=size / 100)
+
+
+def company_loading_screen():
+    """The word "Loading" goes at a height of 720."""
+    canvas = Canvas(WIDTH, HEIGHT)
+    return canvas.add(rect(0, 0, WIDTH, HEIGHT, fill=SKY.deep), circle(320, 400, 520, fill=canvas.halo(SKY.base, 0.75)),
+                      studio_mark(canvas, 320, 340, 230),
+                      text("Vantle", 323, 556, 104, weight=600, fill=CREAM, letter_spacing=6))
+
+
+def pictures():
+    return shell_pictures({
+        "gameLogo_titleScreen_03": title_logo,
+        "loadingScreen_game_04": game_loading_screen,
+        "loadingScreen_company_02": company_loading_screen,
+    }) + shell_pictures({"gameLogo_gameScreen_03": game_logo}, GAME_TEXTURES, oversample=4)
