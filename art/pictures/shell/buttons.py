@@ -3,11 +3,13 @@
 from functools import partial
 
 from game.jewels import glint
-from palette import BLUE, GOLD, GREEN, ORANGE, PINK, PLASMA, PURPLE, RED, SILVER, SKY, YELLOW
+from palette import BLUE, GOLD, GREEN, INK, ORANGE, PINK, PURPLE, RED, SILVER, SKY, WHITE, YELLOW, Ramp
 from shell import shell_pictures, symbols
 from shell.lettering import emboss, label, width_of
 from shell.surfaces import Box, button_face, well
 from svg import Canvas
+
+VIOLET = Ramp(SKY.dark, SKY.at(0.58), SKY.at(0.77), SKY.at(0.93), WHITE)
 
 ROLLOUT = 88
 SERVICE = 72
@@ -32,36 +34,48 @@ def round_button(size, ramp, symbol, pressed=False):
 
 
 def page_arrow():
-    """Also shown upside down, so it has no lip and sits in the very middle."""
+    """Also shown upside down, so it has no lip, and is lit from the front."""
     canvas = Canvas(76, 76)
     box = Box(4, 4, 68, 68, 34)
-    face = canvas.radial([BLUE.light, BLUE.base, BLUE.dark], radius=0.58)
-    return canvas.add(box.shape(fill=canvas.linear([GOLD.base, GOLD.pale, GOLD.base]), filter=canvas.shadow(0, 0, 1.6)),
-                      box.inset(3.5).shape(fill=BLUE.deep), box.inset(5).shape(fill=face),
+    return canvas.add(box.inset(-1).shape(fill=INK, opacity=0.8, filter=canvas.blur(1)),
+                      box.shape(fill=canvas.linear([GOLD.light, GOLD.at(0.4), GOLD.light])),
+                      box.inset(3.8).shape(fill=BLUE.deep),
+                      box.inset(5).shape(fill=canvas.radial([BLUE.light, BLUE.base, BLUE.dark], radius=0.55)),
+                      box.inset(8).shape(fill="none", stroke_width=2.5, stroke=canvas.linear(
+                          [(0, WHITE, 0.7), (0.3, WHITE, 0), (0.7, WHITE, 0), (1, WHITE, 0.7)])),
                       emboss(canvas, symbols.BACK, 37, 38, 36, BLUE.deep, depth=0))
 
 
-def pill(width, height, ramp, words, symbol=None, margin=4, glowing=False):
+def pill(width, height, ramp, words, symbol=None, margin=4):
     """A wide button with a word, and perhaps a symbol before it; both shrink if they would not fit."""
     canvas = Canvas(width, height)
+    return canvas.add(_lettered_face(canvas, _face_box(width, height, margin), ramp, words, symbol))
+
+
+def prize_button(width, height, words, glowing):
+    """Its margin is wide enough for the glow that shows while a prize waits."""
+    canvas = Canvas(width, height)
+    margin = height // 9
     box = _face_box(width, height, margin)
-    if glowing:
-        canvas.add(box.lowered(2).inset(-margin * spread).shape(fill=colour, filter=canvas.blur(margin * softness))
-                   for colour, spread, softness in ((ORANGE.light, 0.4, 0.26), (YELLOW.pale, 0.25, 0.14)))
-    canvas.add(button_face(canvas, box, ramp), _legend(canvas, box, ramp, words, symbol))
-    if glowing:
-        canvas.add(glint(canvas, box.x + box.width * across, box.y + box.height * down, box.height * size)
-                   for across, down, size in ((0.1, 0.06, 0.16), (0.92, 0.14, 0.21), (0.8, 0.98, 0.12)))
-    return canvas
+    if not glowing:
+        return canvas.add(_lettered_face(canvas, box, ORANGE, words, symbols.GIFT))
+    return canvas.add(
+        (box.lowered(2).inset(-margin * spread).shape(fill=colour, filter=canvas.blur(margin * softness))
+         for colour, spread, softness in ((ORANGE.base, 0.5, 0.22), (YELLOW.base, 0.36, 0.16), (WHITE, 0.2, 0.08))),
+        _lettered_face(canvas, box, ORANGE._replace(dark=ORANGE.base, base=ORANGE.at(0.68), light=YELLOW.light),
+                       words, symbols.GIFT),
+        (glint(canvas, box.x + box.width * across, box.y + box.height * down, box.height * size)
+         for across, down, size in ((0.1, 0.07, 0.17), (0.92, 0.14, 0.22), (0.8, 0.98, 0.12), (0.03, 0.8, 0.1))))
 
 
-def _legend(canvas, box, ramp, words, symbol):
+def _lettered_face(canvas, box, ramp, words, symbol):
     lead = 1.1 if symbol else 0  # room for the symbol, in font sizes
     length = lead + width_of(words, 1)
-    size = min(box.height * 0.56, (box.width - box.height * 0.62) / length)
+    size = min(box.height * 0.56, (box.width - box.height * 0.7) / length)
     x, y = box.middle
     left, y = x - length * size / 2, y - size * 0.05
-    return (emboss(canvas, symbol, left + size * 0.42, y, size * 0.84, ramp.deep) if symbol else "",
+    return (button_face(canvas, box, ramp),
+            emboss(canvas, symbol, left + size * 0.42, y, size * 0.84, ramp.deep) if symbol else "",
             label(canvas, words, left + lead * size, y, size, ramp.deep, "start"))
 
 
@@ -84,8 +98,8 @@ def _service_buttons(prefix, sign_in, ramp, emblem):
 
 
 def _with_glow(plain, glowing, width, height, words):
-    draw = partial(pill, width, height, ORANGE, words, symbols.GIFT, margin=height // 9)
-    return {plain: draw, glowing: partial(draw, glowing=True)}
+    draw = partial(prize_button, width, height, words)
+    return {plain: partial(draw, glowing=False), glowing: partial(draw, glowing=True)}
 
 
 def pictures():
@@ -106,17 +120,17 @@ def pictures():
         "buttonOneState_RO_likeUs_00": rollout(PINK, symbols.HEART),
         "buttonOneState_RO_KVR_00": rollout(BLUE, symbols.MORE_GAMES),
 
-        **_service_buttons("google", "googlePlusSignIn_00", SKY, symbols.GAMEPAD),
-        **_service_buttons("ios", "iosSignIn_00", PLASMA, symbols.MEDAL),
+        **_service_buttons("google", "googlePlusSignIn_00", VIOLET, symbols.GAMEPAD),
+        **_service_buttons("ios", "iosSignIn_00", BLUE, symbols.MEDAL),
 
         "buttonTwoState_popup_closeUp_03": partial(round_button, CLOSE, RED, symbols.CROSS),
         "buttonTwoState_popup_closeDown_03": partial(round_button, CLOSE, RED, symbols.CROSS, pressed=True),
         "buttonTwoState_popup_closeTouchArea_01": partial(Canvas, CLOSE_TOUCH_AREA, CLOSE_TOUCH_AREA),
         "level_select_arrow_01": page_arrow,
 
-        "buttonOneState_small_menu_04": partial(pill, 160, 84, BLUE, "Menu"),
-        "nextLevel_button_01": partial(pill, 160, 84, GREEN, "Next"),
-        "tryAgain_button_01": partial(pill, 160, 84, GREEN, "Retry"),
+        "buttonOneState_small_menu_04": partial(pill, 150, 84, BLUE, "Menu"),
+        "nextLevel_button_01": partial(pill, 150, 84, GREEN, "Next"),
+        "tryAgain_button_01": partial(pill, 150, 84, GREEN, "Retry"),
         "buttonOneState_small_facebook_00": share(BLUE, symbols.FRIENDS),
         "buttonOneState_small_twitter_00": share(PURPLE, symbols.BUBBLE),
         "buttonOneState_email_00": share(ORANGE, symbols.ENVELOPE),

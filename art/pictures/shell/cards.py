@@ -3,7 +3,8 @@
 from functools import partial
 
 from game.jewels import glint, jewel
-from palette import BLUE, GOLD, PINK, SKY
+from game.obstacles import heart
+from palette import GOLD, PINK, SKY
 from shell import shell_pictures, symbols
 from shell.lettering import aside, emboss, heading, paragraph
 from shell.logo import studio_mark, wordmark
@@ -22,25 +23,29 @@ CREDITS = (
 )
 
 
-def card(title, lines, symbol, ramp, colours):
-    """A heading, a symbol among four jewels, and a few lines of text."""
+def card(title, lines, centrepiece, colours):
+    """A heading, a picture among four jewels, and a few lines of text."""
     canvas = Canvas(WIDTH, 370)
-    spots = ((-190, 178, 46, -20), (-116, 166, 64, -10), (116, 166, 64, 10), (190, 178, 46, 20))
+    spots = ((-192, 178, 54, -16), (-120, 166, 74, -10), (120, 166, 74, 10), (192, 178, 54, 16))
     return canvas.add(
         ellipse(MIDDLE, 166, 260, 110, fill=canvas.halo(SKY.light, 0.8)),
         heading(canvas, title, MIDDLE, 36, 62), flourish(canvas, MIDDLE, 90, 230),
         (jewel(canvas, colour, MIDDLE + x, y, size, tilt) for colour, (x, y, size, tilt) in zip(colours, spots)),
-        emboss(canvas, symbol, MIDDLE, 168, 116, face=(ramp.pale, ramp.light, ramp.base, ramp.at(0.35))),
+        centrepiece(canvas, x=MIDDLE, y=168, size=128),
         glint(canvas, MIDDLE - 66, 122, 10), glint(canvas, MIDDLE + 68, 212, 8),
         paragraph(lines, MIDDLE, 264, 31))
 
 
-def credits():
+def _friends(canvas, x, y, size):
+    return emboss(canvas, symbols.FRIENDS, x, y, size * 0.88, GOLD.deep, (GOLD.pale, GOLD.light, GOLD.base))
+
+
+def credits_roll():
     canvas = Canvas(WIDTH, 1500)
-    canvas.add(place(wordmark(canvas), x=MIDDLE - 2, y=84, scale=0.66),
-               aside(["A match-3 game by"], MIDDLE, 184, 26),
-               studio_mark(canvas, MIDDLE - 66, 234, 54), paragraph(["Vantle"], MIDDLE + 30, 234, 44))
-    y = 300
+    canvas.add(place(wordmark(canvas), x=MIDDLE - 2, y=92, scale=0.66),
+               aside(["A match-3 game by"], MIDDLE, 196, 26),
+               studio_mark(canvas, MIDDLE - 66, 252, 62), paragraph(["Vantle"], MIDDLE + 36, 252, 44))
+    y = 322  # so that the first view cuts a line in two, which shows that there is more
     for section, entries in CREDITS:
         canvas.add(flourish(canvas, MIDDLE, y, 200), heading(canvas, section, MIDDLE, y + 46, 44))
         y += 106
@@ -52,13 +57,13 @@ def credits():
 
 def pictures():
     return shell_pictures({
-        "panel_credits_04": credits,
+        "panel_credits_04": credits_roll,
         "text_inviteFriends_02": partial(
             card, "Play Together",
             ("Jewels shine brighter in company.", "Invite your friends to Brisel and", "see who earns the most stars!"),
-            symbols.FRIENDS, BLUE, ("orange", "green", "red", "yellow")),
+            _friends, ("orange", "green", "red", "yellow")),
         "text_likeUs_02": partial(
             card, "Enjoying Brisel?",
-            ("Like our page to show it,", "or follow us to hear", "the latest from Vantle."),
-            symbols.HEART, PINK, ("yellow", "blue", "green", "purple")),
+            ("Show it with a like on our page,", "or follow us to hear the latest", "news from Vantle."),
+            heart, ("yellow", "blue", "green", "purple")),
     })

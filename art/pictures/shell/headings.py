@@ -5,7 +5,7 @@ from functools import partial
 from game.jewels import glint
 from palette import BLUE, GOLD, GREEN, ORANGE, PINK, PLASMA, SKY
 from shell import shell_pictures
-from shell.lettering import heading, width_of
+from shell.lettering import heading, heading_width
 from shell.surfaces import flourish
 from svg import Canvas, ellipse
 
@@ -15,9 +15,9 @@ CAPTION_HEIGHT = 52
 def title(width, height, words, ramp=GOLD, festive=False):
     """A heading over a gold rule, as large as its picture allows."""
     canvas = Canvas(width, height)
-    size = min(height * 0.68, width * 0.86 / width_of(words, 1))
-    x, y = width / 2, height * 0.37
-    reach = width_of(words, size) / 2
+    size = min(height * 0.68, width * 0.86 / heading_width(words, 1))
+    x, y = width / 2, height * 0.39
+    reach = heading_width(words, size) / 2
     canvas.add(ellipse(x, height / 2, width / 2, height / 2, fill=canvas.halo(SKY.light, 0.55)),
                flourish(canvas, x, height - 7, width * 0.46), heading(canvas, words, x, y, size, ramp))
     if festive:

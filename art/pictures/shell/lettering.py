@@ -9,6 +9,7 @@ from svg import element, group, place, rect, stroke, text
 
 FONT_FILE = "Dosis-ExtraBold.otf"
 CAP_HEIGHT = 0.73  # of the font size
+HEADING_TRACKING = 0.018  # room between letters for their depth and edge, of the font size
 MEASURING_SIZE = 1000
 
 # A symbol is drawn in white within this square about the origin; black cuts holes in it.
@@ -22,6 +23,10 @@ def _font():
 
 def width_of(words, size):
     return _font().getlength(words) * size / MEASURING_SIZE
+
+
+def heading_width(words, size):
+    return width_of(words, size) + len(words) * size * HEADING_TRACKING
 
 
 def baseline(middle, size):
@@ -42,18 +47,18 @@ def label(canvas, words, x, y, size, edge=INK, anchor="middle"):
 def heading(canvas, words, x, y, size, ramp=GOLD, anchor="middle"):
     """Thick, polished words, centred on the height y."""
     y = baseline(y, size)
-    depth = size * 0.065
+    depth = size * 0.055
 
-    def layer(drop, colour, spread, **attributes):
-        return text(words, x, y + drop, size, anchor, fill=colour, **stroke(colour, size * spread), **attributes)
+    def layer(drop, colour, spread=0, **attributes):
+        return text(words, x, y + drop, size, anchor, fill=colour, letter_spacing=size * HEADING_TRACKING,
+                    **stroke(colour, size * spread), **attributes)
 
-    face = canvas.linear([(0, ramp.pale), (0.45, ramp.light), (0.58, ramp.at(0.56)), (1, ramp.at(0.68))],
+    face = canvas.linear([(0, ramp.pale), (0.42, ramp.light), (0.6, ramp.at(0.58)), (1, ramp.at(0.66))],
                          (0, y - size * CAP_HEIGHT), (0, y), absolute=True)
-    return group(layer(depth, INK, 0.15, filter=canvas.shadow(size * 0.01, size * 0.03, size * 0.035)),
-                 layer(0, INK, 0.15),
-                 (layer(depth * step / 4, ramp.at(0.3 - 0.035 * step), 0.035) for step in range(4, 0, -1)),
-                 layer(-size * 0.008, ramp.pale, 0.03),
-                 layer(size * 0.004, face, 0.014))
+    return group(layer(1.6 * depth, INK, 0.12, opacity=0.6, filter=canvas.blur(size * 0.035)),
+                 layer(depth, INK, 0.12), layer(0, INK, 0.12),
+                 (layer(depth * step / 4, ramp.at(0.22 - 0.03 * step), 0.014) for step in range(4, 0, -1)),
+                 layer(-size * 0.012, ramp.pale, 0.008), layer(0, face))
 
 
 def paragraph(lines, x, y, size, fill=CREAM, anchor="middle"):
@@ -64,7 +69,7 @@ def paragraph(lines, x, y, size, fill=CREAM, anchor="middle"):
 
 def aside(lines, x, y, size):
     """Running text of lesser weight than a `paragraph`."""
-    return paragraph(lines, x, y, size, GLASS.at(1))
+    return paragraph(lines, x, y, size, GLASS.pale)
 
 
 def emboss(canvas, symbol, x, y, size, edge=INK, face=(WHITE, CREAM, GOLD.at(0.86)), depth=0.04):

@@ -9,75 +9,74 @@ from functools import partial
 
 from game.jewels import glint, jewel
 from game.obstacles import heart, meteor
-from palette import BLUE, CREAM, GLASS, GOLD, INK, ORANGE, PINK, PURPLE, SILVER, WHITE, YELLOW
+from palette import BLUE, GLASS, GOLD, INK, ORANGE, PINK, PURPLE, SILVER, WHITE, YELLOW
 from shell import shell_pictures, symbols
 from shell.lettering import emboss
-from shell.surfaces import Box, cut_star, facets, metal, shrunk
-from svg import Canvas, circle, ellipse, group, line, path, place, polygon, rect, star_points, stroke
+from shell.surfaces import CUT_GOLD, Box, cut_star, facets, metal, shrunk
+from svg import Canvas, circle, group, line, path, place, polygon, rect, star_points, stroke
 
 TILE = 120
 STAR = 60
 
-SETTING = [(27, 5), (93, 5), (115, 27), (115, 88), (93, 110), (27, 110), (5, 88), (5, 27)]
+SETTING = [(26, 11), (94, 11), (117, 34), (117, 85), (94, 108), (26, 108), (3, 85), (3, 34)]
 GIRDLE = shrunk(SETTING, 4.5)
-TABLE = shrunk(GIRDLE, 11)
-STAR_RAIL = Box(11, 92, 98, 27, 13.5)
-GOAL_BADGE, LIMIT_BADGE = (20, 20), (101, 19)
-GOAL_RADIUS, LIMIT_RADIUS = 18.5, 15.5
+STEP = shrunk(GIRDLE, 7)
+TABLE = shrunk(GIRDLE, 15)
+CREST = Box(26, 1, 68, 31, 15.5)
+STAR_RAIL = Box(11, 91.5, 98, 28, 14)
+GOAL_BADGE, LIMIT_BADGE = (45, 16.5), (76, 16)
 
 
 def _stone(canvas, ramp):
-    """Its table is dark enough to carry the cream number."""
-    table = canvas.linear([ramp.at(0.2), ramp.at(0.32), ramp.at(0.52)], (0.3, 0), (0.7, 1))
-    return group(polygon(GIRDLE, **stroke(ramp.deep, 1.6)), facets(canvas, GIRDLE, TABLE, ramp, 0.5, 0.34),
-                 polygon(TABLE, fill=table),
-                 path("M0 0H104L0 78Z", fill=canvas.linear([(0.2, WHITE, 0.34), (0.62, WHITE, 0.08)], end=(0.8, 1)),
+    """Step-cut, with a table dark enough to carry the cream number."""
+    table = canvas.linear([ramp.at(0.16), ramp.at(0.27), ramp.at(0.46)], (0.3, 0), (0.7, 1))
+    return group(polygon(GIRDLE, **stroke(ramp.deep, 1.8)), facets(canvas, GIRDLE, STEP, ramp, 0.46, 0.36),
+                 facets(canvas, STEP, TABLE, ramp, 0.5, 0.17), polygon(TABLE, fill=table),
+                 path("M0 0H104L0 84Z", fill=canvas.linear([(0.2, WHITE, 0.3), (0.62, WHITE, 0.07)], end=(0.8, 1)),
                       clip_path=canvas.clip(polygon(TABLE))),
-                 polygon(TABLE, fill="none", opacity=0.7, **stroke(ramp.light, 0.9)))
+                 group(polygon(STEP, opacity=0.5), polygon(TABLE), (line(edge, None, 0.6) for edge in zip(GIRDLE, TABLE)),
+                       fill="none", opacity=0.55, **stroke(ramp.pale, 0.7)),
+                 glint(canvas, *TABLE[-1], 8))
 
 
-def _star_rail(canvas):
-    return (STAR_RAIL.shape(fill=INK), STAR_RAIL.inset(1.6).shape(
-        fill=canvas.linear([GLASS.deep, GLASS.base]), **stroke(metal(canvas), 1.6)))
+def _plaque(canvas, box, rim):
+    return (box.lowered(1).shape(fill=INK, opacity=0.55, filter=canvas.blur(1)), box.shape(fill=INK),
+            box.inset(1.4).shape(fill=canvas.linear([GLASS.deep, GLASS.at(0.4)]), **stroke(rim, 1.5)))
 
 
-def _medallion(canvas, x, y, radius, ramp=GOLD):
-    return (circle(x + 0.5, y + 1.5, radius, fill=INK, opacity=0.6, filter=canvas.blur(1)),
-            circle(x, y, radius, fill=metal(canvas, ramp), **stroke(INK, 1)),
-            circle(x, y, radius - 2.2, fill=canvas.linear([GLASS.deep, GLASS.base])))
+def _set_stone(canvas, ramp):
+    return _stone(canvas, ramp), _plaque(canvas, CREST, metal(canvas)), _plaque(canvas, STAR_RAIL, GOLD.at(0.3))
 
 
 def base():
     canvas = Canvas(TILE, TILE)
-    return canvas.add(place(polygon(SETTING, **stroke(INK, 4)), y=2.5, opacity=0.7, filter=canvas.blur(1.3)),
-                      polygon(SETTING, **stroke(INK, 3)), facets(canvas, SETTING, GIRDLE, GOLD, 0.58, 0.34),
-                      _stone(canvas, GLASS), _star_rail(canvas))
+    return canvas.add(place(polygon(SETTING, **stroke(INK, 2)), y=3, opacity=0.8, filter=canvas.blur(1)),
+                      polygon(SETTING, **stroke(INK, 3)), facets(canvas, SETTING, GIRDLE, GOLD, 0.6, 0.3),
+                      _set_stone(canvas, GLASS))
 
 
 def goal(ramp, piece):
     canvas = Canvas(TILE, TILE)
     x, y = GOAL_BADGE
-    return canvas.add(_stone(canvas, ramp), _star_rail(canvas), _medallion(canvas, x, y, GOAL_RADIUS),
-                      piece(canvas, x=x, y=y, size=29))
+    return canvas.add(_set_stone(canvas, ramp), piece(canvas, x=x, y=y, size=28))
 
 
 def limit(symbol):
     canvas = Canvas(TILE, TILE)
-    return canvas.add(_medallion(canvas, *LIMIT_BADGE, LIMIT_RADIUS), emboss(canvas, symbol, *LIMIT_BADGE, 19))
+    return canvas.add(emboss(canvas, symbol, *LIMIT_BADGE, 20))
 
 
 def lock():
     """Puts the tile in shade. The padlock hangs where the stars would be, since the number is written over it."""
     canvas = Canvas(TILE, TILE)
-    shade = group(polygon(SETTING, **stroke(GLASS.dark, 2)), circle(*GOAL_BADGE, GOAL_RADIUS),
-                  circle(*LIMIT_BADGE, LIMIT_RADIUS), fill=GLASS.dark, opacity=0.7)
-    links = (rect(x, 101, 15, 9, 4.5, fill="none", **stroke(SILVER.base, 2.4)) for x in (17, 30, 75, 88))
-    shackle = "M52 98V92A8 8 0 0 1 68 92V98"
-    return canvas.add(shade, STAR_RAIL.shape(fill=INK),
-                      STAR_RAIL.inset(1.6).shape(fill=GLASS.deep, **stroke(SILVER.dark, 1.6)), links,
-                      line(shackle, INK, 7.5), line(shackle, SILVER.light, 4.2),
-                      rect(45.5, 95, 29, 23, 5, fill=metal(canvas, SILVER), **stroke(INK, 1.6)),
-                      circle(60, 104, 3.3, fill=INK), line("M60 105V111", INK, 2.8))
+    shade = group(polygon(SETTING, **stroke(GLASS.dark, 2)), CREST.shape(), fill=GLASS.dark, opacity=0.66)
+    chain = ((rect(x, 101, 13, 9, 4.5, fill="none", **stroke(SILVER.at(0.42), 2.2)) for x in (18, 33, 74, 89)),
+             (line([(x, 105.5), (x + 8, 105.5)], SILVER.at(0.62), 2.8) for x in (28, 43, 69, 84)))
+    shackle = "M53 101V96A7 7 0 0 1 67 96V101"
+    return canvas.add(shade, _plaque(canvas, STAR_RAIL, SILVER.dark), chain,
+                      line(shackle, INK, 7), line(shackle, SILVER.light, 3.8),
+                      rect(47, 98, 26, 20.5, 5, fill=metal(canvas, SILVER), **stroke(INK, 1.6)),
+                      circle(60, 106, 3, fill=INK), line("M60 107V112", INK, 2.6))
 
 
 def _star_outline(radius):
@@ -88,8 +87,8 @@ def gold_star(canvas, x, y, size):
     points = _star_outline(26.5)
     return place(place(polygon(points, **stroke(INK, 5)), y=1.4, opacity=0.6), polygon(points, **stroke(GOLD.deep, 5)),
                  polygon(points, **stroke(canvas.linear([YELLOW.pale, YELLOW.base, ORANGE.base]), 2.4)),
-                 cut_star(canvas, points, YELLOW._replace(deep=ORANGE.dark, dark=ORANGE.at(0.56)), 0.52, 0.36),
-                 glint(canvas, -7, -9, 7), x=x, y=y + size * 0.03, scale=size / STAR)
+                 cut_star(canvas, points, CUT_GOLD, 0.62, 0.27),
+                 glint(canvas, -6, -8, 6), x=x, y=y + size * 0.03, scale=size / STAR)
 
 
 def earned_star():
@@ -114,7 +113,7 @@ def prize_star():
 def pictures():
     return shell_pictures({
         "levelIcon_base": base,
-        "levelIcon_classic": partial(goal, BLUE, partial(jewel, colour="green")),
+        "levelIcon_classic": partial(goal, BLUE, partial(jewel, colour="yellow")),
         "levelIcon_space": partial(goal, PURPLE, partial(meteor, hit_points=2)),
         "levelIcon_puzzle": partial(goal, PINK, heart),
         "levelIcon_timed": partial(limit, symbols.CLOCK),

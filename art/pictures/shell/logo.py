@@ -1,15 +1,13 @@
 """The game's logo, the studio's mark, and the loading screens that show them."""
 
-import math
-
 from game.jewels import glint, jewel
 from game.scene import HEIGHT, WIDTH, sky
-from palette import BLUE, CREAM, GLASS, GOLD, INK, ORANGE, PINK, PLASMA, PURPLE, SKY, WHITE
+from palette import CREAM, GLASS, GOLD, INK, ORANGE, PINK, PURPLE, SILVER, SKY, WHITE, YELLOW
 from picture import GAME_TEXTURES
 from shell import shell_pictures
 from shell.lettering import label
-from shell.surfaces import facets, metal, outline_of, shrunk
-from svg import Canvas, circle, ellipse, group, line, path, place, polar, polygon, rect, stroke, text
+from shell.surfaces import CUT_GOLD, cut_star, facets, metal, outline_of, shrunk
+from svg import Canvas, circle, group, path, place, polar, polygon, rect, star_points, stroke, text
 
 # The letters are cut like stones. Each is 100 high: a clockwise outline, then any holes, anticlockwise.
 LETTERS = {
@@ -33,44 +31,49 @@ BEVEL = 6.5
 # The word on its arch, about its own middle: letter, left edge, top edge, scale and tilt.
 SETTING = (("B", -272, -66, 1.5, -5), ("R", -149, -63, 1.24, -3), ("I", -37, -68, 1.24, -0.5),
            ("S", 11, -68, 1.24, 1), ("E", 109, -67, 1.24, 3), ("L", 202, -61, 1.24, 5))
+BACKING = [(-250, -60), (0, -66), (220, -58), (260, 60), (0, 54), (-240, 68)]
 
 # The jewels that crown the word, from the back to the front: colour, x, y, size and tilt.
-CROWN = (("orange", -205, -88, 62, -28), ("olive", 212, -80, 70, 24), ("green", -148, -104, 82, -14),
-         ("yellow", 154, -100, 88, 20), ("red", -78, -116, 104, -16), ("purple", 82, -112, 96, 14),
-         ("blue", 0, -131, 136, 0))
+CROWN = (("orange", -206, -96, 62, -24), ("olive", 208, -88, 70, -24), ("green", -148, -104, 84, -14),
+         ("yellow", 150, -102, 90, 12), ("red", -80, -112, 104, -16), ("purple", 80, -110, 96, 14),
+         ("blue", 0, -122, 132, 0))
 
 
 def _each_letter(draw):
     return group(place(draw(LETTERS[name]), x=x, y=y, scale=scale, rotate=tilt) for name, x, y, scale, tilt in SETTING)
 
 
-def _silhouette(colour, spread, drop=0, **attributes):
-    letters = _each_letter(lambda rings: path(outline_of(rings[:1]), fill=colour, **stroke(colour, 2 * spread)))
-    return place(letters, y=drop, **attributes)
+def _plate(colour, spread, drop=0, **attributes):
+    """The word's silhouette, widened, with the gaps between its letters filled."""
+    def block(rings):
+        across = [x for x, _ in rings[0]]
+        return path(outline_of(rings[:1])), rect(min(across) + 6, 0, max(across) - min(across) - 14, 100)
+
+    return place(_each_letter(block), polygon(BACKING), y=drop, fill=colour, **stroke(colour, 2 * spread), **attributes)
 
 
 def _cut_letter(canvas, rings):
     tables = [shrunk(ring, BEVEL) for ring in rings]
     table = outline_of(tables)
-    polish = canvas.linear([(0, GOLD.pale), (0.3, GOLD.light), (0.52, GOLD.at(0.6)), (0.53, GOLD.at(0.5)),
-                            (0.8, ORANGE.at(0.66)), (1, GOLD.at(0.8))], (0, 0), (10, 98), absolute=True)
+    polish = canvas.linear([(0, GOLD.pale), (0.25, YELLOW.light), (0.52, YELLOW.at(0.48)), (0.53, CUT_GOLD.at(0.55)),
+                            (0.8, ORANGE.at(0.6)), (1, CUT_GOLD.at(0.66))], (0, 0), (10, 98), absolute=True)
     streaks = group(path("M-20 52L90-14V2L-20 68Z", opacity=0.3), path("M-20 74L90 8V13L-20 79Z", opacity=0.22),
                     fill=WHITE, clip_path=canvas.clip(path(table)))
     return (path(outline_of(rings), **stroke(INK, 3)),
-            (path(outline_of(rings), fill=GOLD.at(0.16 - 0.02 * drop), transform=f"translate(0 {drop})")
+            (path(outline_of(rings), fill=CUT_GOLD.at(0.1 - 0.016 * drop), transform=f"translate(0 {drop})")
              for drop in range(6, 0, -1)),
-            (facets(canvas, ring, inner, GOLD, 0.56, 0.44) for ring, inner in zip(rings, tables)),
+            (facets(canvas, ring, inner, CUT_GOLD, 0.54, 0.44) for ring, inner in zip(rings, tables)),
             path(table, fill=polish, **stroke(GOLD.pale, 0.6)), streaks)
 
 
 def wordmark(canvas):
     """The name in cut gold on a violet plate, about 590 by 190, centred on the origin."""
-    plate = canvas.linear([PURPLE.dark, PURPLE.deep, GLASS.dark], (0, 0), (0, 110), absolute=True)
-    rim = canvas.linear([PURPLE.pale, PURPLE.light, PURPLE.base, BLUE.base], (0, -12), (0, 112), absolute=True)
-    return group(_silhouette(INK, 12, 9, opacity=0.7, filter=canvas.blur(3)),
-                 _silhouette(INK, 12, 5), _silhouette(INK, 12, 2), _silhouette(rim, 10.5, 3), _silhouette(plate, 8.5, 3),
+    return group(_plate(INK, 12, 10, opacity=0.7, filter=canvas.blur(3)),
+                 _plate(INK, 13, 7), _plate(INK, 13, 3), _plate(GOLD.dark, 11.8, 6), _plate(GOLD.light, 11.8, 3),
+                 _plate(INK, 9.8, 3), _plate(PURPLE.at(0.24), 8.8, 3),
+                 _plate(INK, 2, 8, opacity=0.85, filter=canvas.blur(3)),
                  _each_letter(lambda rings: _cut_letter(canvas, rings)),
-                 glint(canvas, -268, -58, 22), glint(canvas, 90, -58, 15), glint(canvas, 272, 32, 17))
+                 glint(canvas, -266, -56, 20), glint(canvas, 78, -60, 14), glint(canvas, 272, 32, 15))
 
 
 def _rays(canvas, radius, count=18):
@@ -87,20 +90,20 @@ def _emblem(canvas):
     glow = group(circle(0, 0, 200, fill=canvas.halo(PURPLE.light, 0.8)), _rays(canvas, 200, 26),
                  transform="translate(0 -44) scale(1.5 .8)")
     return group(glow, (jewel(canvas, *stone) for stone in CROWN), wordmark(canvas),
-                 label(canvas, "Jewels among the stars", 8, 106, 30),
+                 label(canvas, "Jewels among the stars", 4, 110, 31),
                  (glint(canvas, x, y, radius) for x, y, radius in
-                  ((-158, 107, 9), (174, 107, 9), (-116, -168, 9), (128, -160, 12), (262, -112, 8), (-256, -116, 7))))
+                  ((-168, 111, 9), (176, 111, 9), (-124, -160, 9), (128, -158, 12), (262, -112, 8), (-256, -116, 7))))
 
 
 def title_logo():
     canvas = Canvas(600, 340)
-    return canvas.add(place(_emblem(canvas), x=298, y=206, scale=0.99))
+    return canvas.add(place(_emblem(canvas), x=299, y=207, scale=0.96))
 
 
 def game_logo():
     canvas = Canvas(250, 110)
-    return canvas.add(place((jewel(canvas, *stone) for stone in CROWN[2:]), x=125, y=66, scale=0.33),
-                      place(wordmark(canvas), x=123, y=66, scale=0.41))
+    return canvas.add(place((jewel(canvas, *stone) for stone in CROWN[2:]), x=125, y=68, scale=0.36),
+                      place(wordmark(canvas), x=124, y=67, scale=0.41))
 
 
 def game_loading_screen():
@@ -110,26 +113,27 @@ def game_loading_screen():
     stream = (jewel(canvas, colour, 320 + 80 * step, 680 - 5 * step * step, 76 - 7 * abs(step), -7 * step)
               for step, colour in enumerate(colours, -3))
     return canvas.add(sky(canvas), place(circle(0, 0, 460, fill=canvas.halo(SKY.light, 0.5)),
-                                         group(_rays(canvas, 520, 22), opacity=0.4), _emblem(canvas), x=320, y=390),
+                                         group(_rays(canvas, 520, 22), opacity=0.4), place(_emblem(canvas), scale=0.96),
+                                         x=320, y=390),
                       stream)
 
 
 def studio_mark(canvas, x, y, size):
-    """Vantle's mark: a folded ribbon of light in the shape of a V, with a star rising out of it."""
-    left = canvas.linear([PLASMA.light, PLASMA.base, PLASMA.dark])
-    right = canvas.linear([PINK.light, PURPLE.base, PURPLE.dark])
-    return place(polygon([(50, -36), (25, -36), (-12, 44), (13, 44)], fill=right, **stroke(right, 2)),
-                 polygon([(0, 17), (13, 44), (17, 35), (6, 4)], fill=INK, opacity=0.35),
-                 polygon([(-50, -36), (-25, -36), (13, 44), (-12, 44)], fill=left, **stroke(left, 2)),
-                 glint(canvas, 0, -34, 19), x=x, y=y, scale=size / 100)
+    """Vantle's mark: a V of cut silver that holds up a star, in a gold ring."""
+    letter = [(-33, -17), (-12, -17), (0, 11), (12, -17), (33, -17), (0, 39)]
+    ridge = [(-21, -12), (-19.9, -12), (0, 25), (19.9, -12), (21, -12), (0, 25.1)]
+    return place(circle(0, 0, 48, fill=GLASS.deep, fill_opacity=0.5, stroke=metal(canvas), stroke_width=2.6),
+                 facets(canvas, letter, ridge, SILVER, 0.74, 0.3),
+                 place(cut_star(canvas, star_points(17, 5, tips=4), CUT_GOLD, 0.72), y=-22),
+                 x=x, y=y, scale=size / 100)
 
 
 def company_loading_screen():
     """The word "Loading" goes at a height of 720."""
     canvas = Canvas(WIDTH, HEIGHT)
     return canvas.add(rect(0, 0, WIDTH, HEIGHT, fill=SKY.deep), circle(320, 400, 520, fill=canvas.halo(SKY.base, 0.75)),
-                      studio_mark(canvas, 320, 340, 230),
-                      text("Vantle", 323, 556, 104, weight=600, fill=CREAM, letter_spacing=6))
+                      studio_mark(canvas, 320, 330, 250),
+                      text("Vantle", 323, 570, 104, weight=600, fill=CREAM, letter_spacing=6))
 
 
 def pictures():

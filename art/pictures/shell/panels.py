@@ -4,12 +4,12 @@ import random
 from functools import partial
 
 from game.jewels import glint
-from palette import GLASS, GOLD, INK, SKY, WHITE
+from palette import BLACK, GOLD, SKY, WHITE, mix
 from picture import GAME_TEXTURES
 from shell import shell_pictures, symbols
 from shell.lettering import emboss
-from shell.surfaces import Box, glass_panel, inner_glow, metal, well
-from svg import Canvas, circle, ellipse, group, line, path, rect, sparkle, stroke
+from shell.surfaces import Box, glass_panel, well
+from svg import Canvas, circle, ellipse, group, path, rect
 
 
 def _stardust(box, count, seed):
@@ -50,9 +50,12 @@ def prize_border():
 
 
 def score_panel():
-    """Its texts start 6 pixels from the left edge, hence the fine rim and tight corners."""
+    """Its texts start 6 pixels from the left edge, hence the fine rim and tight corners.
+
+    It stops short on the right, where the picture reaches past the screen's margin, to end flush with the pause button.
+    """
     canvas = Canvas(260, 64)
-    return canvas.add(glass_panel(canvas, Box(0.5, 1, 259, 62, 9), rim=2, opacity=0.9, shadow=0))
+    return canvas.add(glass_panel(canvas, Box(0.5, 1, 251, 62, 9), rim=2, opacity=0.9, shadow=0))
 
 
 def timer_frame():
@@ -64,17 +67,17 @@ def timer_frame():
 def timer_fill():
     """Tinted by removing colour channels, so its greys become the shading of a glass tube."""
     canvas = Canvas(540, 28)
-    tube = canvas.linear([(0, "#c8c8c8"), (0.16, WHITE), (0.4, WHITE), (0.5, "#dcdcdc"), (0.85, "#b4b4b4"),
-                          (1, "#8c8c8c")])
+    tube = canvas.linear([(height, mix(BLACK, WHITE, grey)) for height, grey in
+                          ((0, 0.66), (0.14, 1), (0.3, 0.96), (0.46, 0.82), (0.5, 0.72), (0.84, 0.66), (1, 0.45))])
     return canvas.add(rect(0, 0, 540, 28, 14, fill=tube))
 
 
 def move_bar():
     """A low band for the label, which hangs from the picture's middle, and a raised plaque for the count."""
     canvas = Canvas(576, 60)
-    plaque = Box(240, 2, 96, 56, 24)
-    trail = (emboss(canvas, symbols.SWAP, 366 + 32 * step, 42, 17, face=(GOLD.light, GOLD.base)) for step in range(3))
-    return canvas.add(glass_panel(canvas, Box(104, 27, 368, 31, 15.5), rim=2, shadow=0),
+    plaque = Box(240, 1, 96, 58, 24)
+    trail = (emboss(canvas, symbols.SWAP, 386 + 34 * step, 43, 18, face=(GOLD.light, GOLD.base)) for step in range(3))
+    return canvas.add(glass_panel(canvas, Box(66, 28, 444, 31, 15.5), rim=2, shadow=0),
                       (group(arrows, opacity=1 - 0.3 * step) for step, arrows in enumerate(trail)),
                       glass_panel(canvas, plaque, rim=3, opacity=1, shadow=0))
 

@@ -3,10 +3,14 @@
 import math
 from typing import NamedTuple
 
-from palette import GLASS, GOLD, INK, WHITE
+from game.cuts import edges
+from palette import GLASS, GOLD, INK, ORANGE, WHITE, YELLOW, Ramp, mix
 from svg import ellipse, group, line, path, place, polygon, rect, stroke, trace
 
 TOWARDS_LIGHT = (-0.55, -0.835)
+
+# Gold as its facets show it: warmer in the shade and yellower in the light than a rim.
+CUT_GOLD = Ramp(ORANGE.deep, ORANGE.dark, mix(ORANGE.base, YELLOW.base, 0.5), YELLOW.light, YELLOW.pale)
 
 
 class Box(NamedTuple):
@@ -103,23 +107,23 @@ def flourish(canvas, x, y, reach):
                  x=x, y=y)
 
 
-def _edges(ring):
-    return zip(ring, ring[1:] + ring[:1])
-
-
 def _outward(start, end):
     """The unit normal of an edge of a clockwise ring."""
     length = math.dist(start, end)
     return (end[1] - start[1]) / length, (start[0] - end[0]) / length
 
 
+def _dot(a, b):
+    return a[0] * b[0] + a[1] * b[1]
+
+
 def shrunk(ring, by):
     """A clockwise ring of points with every edge moved inwards (outwards, if `by` is negative)."""
-    normals = [_outward(*edge) for edge in _edges(ring)]
+    normals = [_outward(*edge) for edge in edges(ring)]
     moved = []
-    for (x, y), (ax, ay), (bx, by_) in zip(ring, normals[-1:] + normals, normals):
-        mitre = by / (1 + ax * bx + ay * by_)
-        moved.append((x - (ax + bx) * mitre, y - (ay + by_) * mitre))
+    for corner, before, after in zip(ring, normals[-1:] + normals, normals):
+        mitre = by / (1 + _dot(before, after))
+        moved.append(tuple(c - (b + a) * mitre for c, b, a in zip(corner, before, after)))
     return moved
 
 
@@ -130,8 +134,8 @@ def outline_of(rings):
 def facets(canvas, outer, inner, ramp, tone=0.5, contrast=0.42):
     """The slopes between two clockwise rings of as many points, each shaded by its angle to the light."""
     slopes = []
-    for (a, b), (c, d) in zip(_edges(outer), _edges(inner)):
-        brightness = tone + contrast * sum(n * t for n, t in zip(_outward(a, b), TOWARDS_LIGHT))
+    for (a, b), (c, d) in zip(edges(outer), edges(inner)):
+        brightness = tone + contrast * _dot(_outward(a, b), TOWARDS_LIGHT)
         fill = canvas.linear([ramp.at(brightness + 0.09), ramp.at(brightness - 0.07)], end=(1, 1))
         slopes.append(polygon([a, b, d, c], fill=fill, **stroke(fill, 0.3)))
     return group(slopes)

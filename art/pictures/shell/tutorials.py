@@ -24,31 +24,32 @@ def _arrow(canvas, x, tip, length, pointing_down):
                  x=x, y=tip)
 
 
-def _bubble(canvas, top, title, lines, picture):
+def _bubble(canvas, top, title, words, picture):
     box = Box(4, top, canvas.width - 8, BUBBLE_HEIGHT, 26)
     return (glass_panel(canvas, box, rim=4, opacity=1),
             circle(64, box.middle[1], 54, fill=canvas.halo(SKY.light)), picture(canvas, x=64, y=box.middle[1], size=76),
             heading(canvas, title, 118, top + 36, 36, anchor="start"),
-            paragraph(lines, 118, top + 81, 26, anchor="start"))
+            paragraph([words], 118, top + 81, 26, anchor="start"))
 
 
 def help_below(title, words, picture):
     """Hangs under what it explains."""
     canvas = Canvas(500, 176)
-    return canvas.add(_bubble(canvas, 54, title, [words], picture), _arrow(canvas, 250, 5, 54, pointing_down=False))
+    return canvas.add(_bubble(canvas, 54, title, words, picture), _arrow(canvas, 250, 5, 54, pointing_down=False))
 
 
 def help_above(title, words, picture):
     """Stands over what it explains."""
     canvas = Canvas(480, 220)
-    return canvas.add(_bubble(canvas, 30, title, [words], picture), _arrow(canvas, 240, 212, 70, pointing_down=True))
+    return canvas.add(_bubble(canvas, 30, title, words, picture), _arrow(canvas, 240, 212, 70, pointing_down=True))
 
 
 def swap_help():
     """One cell wide. The words follow below the cell that the arrow points at, so as not to hide it."""
     canvas = Canvas(64, 136)
     return canvas.add(_arrow(canvas, 32, 54, 48, pointing_down=True),
-                      label(canvas, "Drag", 32, 98, 26), label(canvas, "down", 32, 122, 24))
+                      glass_panel(canvas, Box(1, 80, 62, 55, 10), rim=1.5, shadow=0),
+                      label(canvas, "Drag", 32, 96, 22), label(canvas, "down", 32, 119, 22))
 
 
 def _swap_symbol(canvas, x, y, size):
