@@ -42,7 +42,7 @@ def _friends(canvas, x, y, size):
 
 def credits_roll():
     canvas = Canvas(WIDTH, 1500)
-    canvas.add(place(wordmark(canvas), x=MIDDLE - 2, y=92, scale=0.66),
+    canvas.add(place(wordmark(canvas), x=MIDDLE, y=88, scale=0.62),
                aside(["A match-3 game by"], MIDDLE, 196, 26),
                studio_mark(canvas, MIDDLE - 66, 252, 62), paragraph(["Vantle"], MIDDLE + 36, 252, 44))
     y = 322  # so that the first view cuts a line in two, which shows that there is more

@@ -7,7 +7,7 @@ from picture import GAME_TEXTURES
 from shell import shell_pictures
 from shell.lettering import label
 from shell.surfaces import CUT_GOLD, cut_star, facets, metal, outline_of, shrunk
-from svg import Canvas, circle, group, path, place, polar, polygon, rect, star_points, stroke, text
+from svg import Canvas, circle, group, line, path, place, polar, polygon, rect, star_points, stroke, text
 
 # The letters are cut like stones. Each is 100 high: a clockwise outline, then any holes, anticlockwise.
 LETTERS = {
@@ -29,27 +29,33 @@ LETTERS = {
 BEVEL = 6.5
 
 # The word on its arch, about its own middle: letter, left edge, top edge, scale and tilt.
-SETTING = (("B", -272, -66, 1.5, -5), ("R", -149, -63, 1.24, -3), ("I", -37, -68, 1.24, -0.5),
-           ("S", 11, -68, 1.24, 1), ("E", 109, -67, 1.24, 3), ("L", 202, -61, 1.24, 5))
-BACKING = [(-250, -60), (0, -66), (220, -58), (260, 60), (0, 54), (-240, 68)]
+SETTING = (("B", -268, -66, 1.42, -5.5), ("R", -149, -64, 1.24, -3), ("I", -39, -69, 1.24, -0.5),
+           ("S", 9, -69, 1.24, 1), ("E", 107, -68, 1.24, 3.5), ("L", 200, -61, 1.24, 6))
 
 # The jewels that crown the word, from the back to the front: colour, x, y, size and tilt.
-CROWN = (("orange", -206, -96, 62, -24), ("olive", 208, -88, 70, -24), ("green", -148, -104, 84, -14),
-         ("yellow", 150, -102, 90, 12), ("red", -80, -112, 104, -16), ("purple", 80, -110, 96, 14),
-         ("blue", 0, -122, 132, 0))
+CROWN = (("orange", -214, -98, 64, -20), ("olive", 214, -96, 72, 10), ("green", -154, -110, 84, -14),
+         ("yellow", 154, -110, 90, 12), ("red", -82, -120, 104, -16), ("purple", 82, -118, 98, 14),
+         ("blue", 0, -132, 134, 0))
 
 
 def _each_letter(draw):
     return group(place(draw(LETTERS[name]), x=x, y=y, scale=scale, rotate=tilt) for name, x, y, scale, tilt in SETTING)
 
 
-def _plate(colour, spread, drop=0, **attributes):
-    """The word's silhouette, widened, with the gaps between its letters filled."""
-    def block(rings):
-        across = [x for x, _ in rings[0]]
-        return path(outline_of(rings[:1])), rect(min(across) + 6, 0, max(across) - min(across) - 14, 100)
+def _plaque(canvas):
+    """An amethyst in a gold setting, arched like the word and pointed at both ends."""
+    def arch(y):
+        return [(x, y + x * x / 4300) for x in (-280, -170, -58, 58, 170, 280)]
 
-    return place(_each_letter(block), polygon(BACKING), y=drop, fill=colour, **stroke(colour, 2 * spread), **attributes)
+    setting = [*arch(-93), (316, 14), *reversed(arch(88)), (-316, 14)]
+    girdle, table = shrunk(setting, 5.5), shrunk(setting, 17)
+    return (place(polygon(setting, **stroke(INK, 4)), y=6, opacity=0.75, filter=canvas.blur(3)),
+            place(polygon(setting, fill=GOLD.deep, **stroke(INK, 3)), y=4), polygon(setting, **stroke(INK, 2)),
+            facets(canvas, setting, girdle, GOLD, 0.66, 0.24), polygon(girdle, **stroke(PURPLE.deep, 2)),
+            facets(canvas, girdle, table, PURPLE, 0.44, 0.24),
+            polygon(table, fill=canvas.linear([PURPLE.at(0.04), PURPLE.at(0.14), PURPLE.at(0.3)])),
+            group(polygon(table), (line(edge, None, 0.8) for edge in zip(girdle, table)),
+                  fill="none", opacity=0.55, **stroke(PURPLE.light, 0.9)))
 
 
 def _cut_letter(canvas, rings):
@@ -67,13 +73,11 @@ def _cut_letter(canvas, rings):
 
 
 def wordmark(canvas):
-    """The name in cut gold on a violet plate, about 590 by 190, centred on the origin."""
-    return group(_plate(INK, 12, 10, opacity=0.7, filter=canvas.blur(3)),
-                 _plate(INK, 13, 7), _plate(INK, 13, 3), _plate(GOLD.dark, 11.8, 6), _plate(GOLD.light, 11.8, 3),
-                 _plate(INK, 9.8, 3), _plate(PURPLE.at(0.24), 8.8, 3),
-                 _plate(INK, 2, 8, opacity=0.85, filter=canvas.blur(3)),
+    """The name in cut gold on its plaque, about 640 by 210, centred on the origin."""
+    shadow = _each_letter(lambda rings: path(outline_of(rings), **stroke(INK, 5)))
+    return group(_plaque(canvas), place(shadow, x=2, y=10, opacity=0.7, filter=canvas.blur(3)),
                  _each_letter(lambda rings: _cut_letter(canvas, rings)),
-                 glint(canvas, -266, -56, 20), glint(canvas, 78, -60, 14), glint(canvas, 272, 32, 15))
+                 glint(canvas, -264, -58, 20), glint(canvas, 78, -62, 14), glint(canvas, 264, 34, 15))
 
 
 def _rays(canvas, radius, count=18):
@@ -86,24 +90,24 @@ def _rays(canvas, radius, count=18):
 
 
 def _emblem(canvas):
-    """The wordmark under its crown of jewels, 600 by 340, with the origin in the middle of the word."""
+    """The wordmark under its crown of jewels, 640 by 360, with the origin in the middle of the word."""
     glow = group(circle(0, 0, 200, fill=canvas.halo(PURPLE.light, 0.8)), _rays(canvas, 200, 26),
                  transform="translate(0 -44) scale(1.5 .8)")
     return group(glow, (jewel(canvas, *stone) for stone in CROWN), wordmark(canvas),
-                 label(canvas, "Jewels among the stars", 4, 110, 31),
+                 label(canvas, "Jewels among the stars", 0, 120, 30),
                  (glint(canvas, x, y, radius) for x, y, radius in
-                  ((-168, 111, 9), (176, 111, 9), (-124, -160, 9), (128, -158, 12), (262, -112, 8), (-256, -116, 7))))
+                  ((-168, 124, 9), (168, 124, 9), (-128, -168, 9), (130, -166, 12), (268, -118, 8), (-266, -122, 7))))
 
 
 def title_logo():
     canvas = Canvas(600, 340)
-    return canvas.add(place(_emblem(canvas), x=299, y=207, scale=0.96))
+    return canvas.add(place(_emblem(canvas), x=300, y=207, scale=0.92))
 
 
 def game_logo():
     canvas = Canvas(250, 110)
-    return canvas.add(place((jewel(canvas, *stone) for stone in CROWN[2:]), x=125, y=68, scale=0.36),
-                      place(wordmark(canvas), x=124, y=67, scale=0.41))
+    return canvas.add(place((jewel(canvas, *stone) for stone in CROWN), x=125, y=65, scale=0.34),
+                      place(wordmark(canvas), x=125, y=65, scale=0.385))
 
 
 def game_loading_screen():
@@ -113,7 +117,7 @@ def game_loading_screen():
     stream = (jewel(canvas, colour, 320 + 80 * step, 680 - 5 * step * step, 76 - 7 * abs(step), -7 * step)
               for step, colour in enumerate(colours, -3))
     return canvas.add(sky(canvas), place(circle(0, 0, 460, fill=canvas.halo(SKY.light, 0.5)),
-                                         group(_rays(canvas, 520, 22), opacity=0.4), place(_emblem(canvas), scale=0.96),
+                                         group(_rays(canvas, 520, 22), opacity=0.4), place(_emblem(canvas), scale=0.92),
                                          x=320, y=390),
                       stream)
 
