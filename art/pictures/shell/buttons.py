@@ -2,7 +2,7 @@
 
 from functools import partial
 
-from game.jewels import glint
+from game.light import glint
 from palette import BLUE, GOLD, GREEN, INK, ORANGE, PINK, PURPLE, RED, SILVER, SKY, WHITE, YELLOW, Ramp
 from shell import shell_pictures, symbols
 from shell.lettering import emboss, label, width_of

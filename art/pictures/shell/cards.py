@@ -2,7 +2,8 @@
 
 from functools import partial
 
-from game.jewels import glint, jewel
+from game.jewels import jewel
+from game.light import glint
 from game.obstacles import heart
 from palette import GOLD, PINK, SKY
 from shell import shell_pictures, symbols

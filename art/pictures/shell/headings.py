@@ -2,7 +2,7 @@
 
 from functools import partial
 
-from game.jewels import glint
+from game.light import glint
 from palette import BLUE, GOLD, GREEN, ORANGE, PINK, PLASMA, SKY
 from shell import shell_pictures
 from shell.lettering import heading, heading_width

@@ -7,7 +7,8 @@ colours the stone), the limit and the lock. The game then writes the number in t
 
 from functools import partial
 
-from game.jewels import glint, jewel
+from game.jewels import jewel
+from game.light import glint
 from game.obstacles import heart, meteor
 from palette import BLUE, GLASS, GOLD, INK, ORANGE, PINK, PURPLE, SILVER, WHITE, YELLOW
 from shell import shell_pictures, symbols

@@ -1,13 +1,14 @@
 """The game's logo, the studio's mark, and the loading screens that show them."""
 
-from game.jewels import glint, jewel
+from game.jewels import jewel
+from game.light import glint, rays
 from game.scene import HEIGHT, WIDTH, sky
 from palette import CREAM, GLASS, GOLD, INK, ORANGE, PINK, PURPLE, SILVER, SKY, WHITE, YELLOW
 from picture import GAME_TEXTURES
 from shell import shell_pictures
 from shell.lettering import label
 from shell.surfaces import CUT_GOLD, cut_star, facets, metal, outline_of, shrunk
-from svg import Canvas, circle, group, line, path, place, polar, polygon, rect, star_points, stroke, text
+from svg import Canvas, circle, group, line, path, place, polygon, rect, star_points, stroke, text
 
 # The letters are cut like stones. Each is 100 high: a clockwise outline, then any holes, anticlockwise.
 LETTERS = {
@@ -29,8 +30,8 @@ LETTERS = {
 BEVEL = 6.5
 
 # The word on its arch, about its own middle: letter, left edge, top edge, scale and tilt.
-SETTING = (("B", -268, -66, 1.42, -5.5), ("R", -149, -64, 1.24, -3), ("I", -39, -69, 1.24, -0.5),
-           ("S", 9, -69, 1.24, 1), ("E", 107, -68, 1.24, 3.5), ("L", 200, -61, 1.24, 6))
+SETTING = (("B", -261, -61, 1.38, -5.5), ("R", -143, -62, 1.24, -3), ("I", -32, -67, 1.24, -0.5),
+           ("S", 17, -67, 1.24, 1), ("E", 115, -66, 1.24, 3.5), ("L", 209, -58, 1.24, 6))
 
 # The jewels that crown the word, from the back to the front: colour, x, y, size and tilt.
 CROWN = (("orange", -214, -98, 64, -20), ("olive", 214, -96, 72, 10), ("green", -154, -110, 84, -14),
@@ -77,22 +78,19 @@ def wordmark(canvas):
     shadow = _each_letter(lambda rings: path(outline_of(rings), **stroke(INK, 5)))
     return group(_plaque(canvas), place(shadow, x=2, y=10, opacity=0.7, filter=canvas.blur(3)),
                  _each_letter(lambda rings: _cut_letter(canvas, rings)),
-                 glint(canvas, -264, -58, 20), glint(canvas, 78, -62, 14), glint(canvas, 264, 34, 15))
+                 glint(canvas, -255, -53, 17), glint(canvas, 86, -58, 13), glint(canvas, 272, 38, 14))
 
 
-def _rays(canvas, radius, count=18):
-    """A burst of light about the origin."""
-    fade = canvas.radial([(0, GOLD.pale, 0.75), (0.45, PINK.light, 0.3), (1, PURPLE.light, 0)], (0, 0), radius,
-                         absolute=True)
-    step = 360 / count
-    return group((polygon([(0, 0), polar(radius, step * (i - width)), polar(radius, step * (i + width))])
-                  for i, width in enumerate((0.24, 0.12) * (count // 2))), fill=fade, filter=canvas.blur(1.2))
+def _burst(canvas, length, opacity):
+    """Broad and narrow rays in turn about the origin."""
+    return group(rays(canvas, range(0, 360, 24), 8, length, PURPLE.light, opacity),
+                 rays(canvas, range(12, 360, 24), 3.5, length, PINK.light, opacity), filter=canvas.blur(1.2))
 
 
 def _emblem(canvas):
     """The wordmark under its crown of jewels, 640 by 360, with the origin in the middle of the word."""
-    glow = group(circle(0, 0, 200, fill=canvas.halo(PURPLE.light, 0.8)), _rays(canvas, 200, 26),
-                 transform="translate(0 -44) scale(1.5 .8)")
+    glow = group(circle(0, 0, 200, fill=canvas.halo(PURPLE.base)), _burst(canvas, 200, 0.9),
+                 circle(0, 0, 150, fill=canvas.halo(PINK.pale, 0.9)), transform="translate(0 -76) scale(1.6 .74)")
     return group(glow, (jewel(canvas, *stone) for stone in CROWN), wordmark(canvas),
                  label(canvas, "Jewels among the stars", 0, 120, 30),
                  (glint(canvas, x, y, radius) for x, y, radius in
@@ -106,8 +104,8 @@ def title_logo():
 
 def game_logo():
     canvas = Canvas(250, 110)
-    return canvas.add(place((jewel(canvas, *stone) for stone in CROWN), x=125, y=65, scale=0.34),
-                      place(wordmark(canvas), x=125, y=65, scale=0.385))
+    return canvas.add(place((jewel(canvas, *stone) for stone in CROWN), x=125, y=66, scale=0.335),
+                      place(wordmark(canvas), x=125, y=66, scale=0.385))
 
 
 def game_loading_screen():
@@ -117,8 +115,8 @@ def game_loading_screen():
     stream = (jewel(canvas, colour, 320 + 80 * step, 680 - 5 * step * step, 76 - 7 * abs(step), -7 * step)
               for step, colour in enumerate(colours, -3))
     return canvas.add(sky(canvas), place(circle(0, 0, 460, fill=canvas.halo(SKY.light, 0.5)),
-                                         group(_rays(canvas, 520, 22), opacity=0.4), place(_emblem(canvas), scale=0.92),
-                                         x=320, y=390),
+                                         _burst(canvas, 520, 0.24),
+                                         place(_emblem(canvas), scale=0.92), x=320, y=390),
                       stream)
 
 

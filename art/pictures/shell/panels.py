@@ -3,7 +3,7 @@
 import random
 from functools import partial
 
-from game.jewels import glint
+from game.light import glint
 from palette import BLACK, GOLD, SKY, WHITE, mix
 from picture import GAME_TEXTURES
 from shell import shell_pictures, symbols
@@ -75,9 +75,9 @@ def timer_fill():
 def move_bar():
     """A low band for the label, which hangs from the picture's middle, and a raised plaque for the count."""
     canvas = Canvas(576, 60)
-    plaque = Box(240, 1, 96, 58, 24)
-    trail = (emboss(canvas, symbols.SWAP, 386 + 34 * step, 43, 18, face=(GOLD.light, GOLD.base)) for step in range(3))
-    return canvas.add(glass_panel(canvas, Box(66, 28, 444, 31, 15.5), rim=2, shadow=0),
+    plaque = Box(240, 1, 96, 58.5, 24)
+    trail = (emboss(canvas, symbols.SWAP, 386 + 34 * step, 44, 18, face=(GOLD.light, GOLD.base)) for step in range(3))
+    return canvas.add(glass_panel(canvas, Box(66, 29.5, 444, 30, 15), rim=2, shadow=0),
                       (group(arrows, opacity=1 - 0.3 * step) for step, arrows in enumerate(trail)),
                       glass_panel(canvas, plaque, rim=3, opacity=1, shadow=0))
 

@@ -2,8 +2,8 @@
 
 from functools import partial
 
-from game.jewels import jewel
 from game.obstacles import heart, meteor
+from game.powerups import POWER_UPS, medal
 from palette import GOLD, INK, SKY, YELLOW
 from picture import GAME_TEXTURES
 from shell import shell_pictures, symbols
@@ -40,8 +40,8 @@ def help_below(title, words, picture):
 
 def help_above(title, words, picture):
     """Stands over what it explains."""
-    canvas = Canvas(480, 220)
-    return canvas.add(_bubble(canvas, 30, title, words, picture), _arrow(canvas, 240, 212, 70, pointing_down=True))
+    canvas = Canvas(460, 220)
+    return canvas.add(_bubble(canvas, 30, title, words, picture), _arrow(canvas, 230, 212, 70, pointing_down=True))
 
 
 def swap_help():
@@ -56,6 +56,11 @@ def _swap_symbol(canvas, x, y, size):
     return emboss(canvas, symbols.SWAP, x, y, size * 0.85, face=(GOLD.pale, GOLD.light, GOLD.base))
 
 
+def _plasma_burst(canvas, x, y, size):
+    power_up = next(each for each in POWER_UPS if each.name == "plasmaBurst")
+    return place(medal(canvas, power_up), x=x, y=y, scale=size / 200)
+
+
 def pictures():
     return shell_pictures({
         "swapHelp_01": swap_help,
@@ -63,6 +68,5 @@ def pictures():
                               partial(meteor, hit_points=1)),
         "puzzleHelp_02": partial(help_below, "Bring the heart down!", "Clear the jewels beneath it.", heart),
         "moveHelp_01": partial(help_below, "Moves are limited!", "No clock here: take your time.", _swap_symbol),
-        "powerupHelp_01": partial(help_above, "Try a Plasma Burst!", "Tap it, then tap any jewel.",
-                                  partial(jewel, colour="blue")),
+        "powerupHelp_01": partial(help_above, "Try a Plasma Burst!", "Tap it, then tap any jewel.", _plasma_burst),
     }, GAME_TEXTURES, oversample=3)
