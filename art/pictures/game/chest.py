@@ -10,7 +10,7 @@ from functools import partial
 
 from game.jewels import CUTS, jewel
 from game.light import glint, glow, rays
-from palette import GOLD, INK, ORANGE, PURPLE, WHITE, WOOD, YELLOW
+from palette import GOLD, INK, ORANGE, PINK, PURPLE, WHITE, WOOD, YELLOW
 from picture import GAME_TEXTURES, SHELL_TEXTURES, Picture
 from svg import Canvas, circle, group, line, number, path, place, polygon, rect, stroke
 
@@ -22,12 +22,14 @@ HALF_WIDTH, HALF_DEPTH, HEIGHT, DOME = 132, 76, 122, 84
 TRIM = 19  # the width of the gold bands
 YAW, PITCH = math.radians(22), math.radians(17)
 TOWARDS_EYE = (math.sin(YAW) * math.cos(PITCH), math.sin(PITCH), math.cos(YAW) * math.cos(PITCH))
+EDGE_ON = math.degrees(math.atan2(*TOWARDS_EYE[1:]))  # the swing at which the inside of the lid comes into view
 DOME_STRIPS = 60
 DOME_PLANKS = 6
+SPARKS = 18
 
 # Frame by frame: the tilt of the whole chest and the swing of its lid, in degrees.
 TILTS = (0, -2.5, 3, -4, 4.5, -5.5, 6, -5, 3.5, 0)
-SWINGS = (0, 0, 0, 1, 0, 3, 1, 5, 3, 8, 30, 58, 86, 108, 117, 113, 106, 101, 100, 102, 104, 105, 104, 104, 104)
+SWINGS = (0, 0, 0, 1, 0, 3, 1, 5, 3, 8, 30, 58, 86, 110, 122, 120, 114, 109, 108, 109, 111, 112, 111, 110, 110)
 SQUASHES = {8: 0.97, 9: 0.93, 10: 1.02, 11: 1.06, 12: 1.04, 13: 1.01, 14: 0.98, 15: 0.99}
 BURST = len(TILTS) - 1  # the last frame before the lid flies
 
@@ -63,7 +65,8 @@ def _rivet(canvas, x, y, radius=4.6):
 def _band(canvas, x, y, width, height, level, radius=3):
     """A bevelled strip of gold."""
     return group(rect(x, y, width, height, radius, fill=_gilt(canvas, level), **stroke(GOLD.deep, 2.5)),
-                 line([(x + 2.6, y + height - 4), (x + 2.6, y + 2.6), (x + width - 4, y + 2.6)], GOLD.at(1 + level), 1.8),
+                 line([(x + 2.6, y + height - 4), (x + 2.6, y + 2.6), (x + width - 4, y + 2.6)], GOLD.at(1 + level),
+                      1.8),
                  line([(x + 4, y + height - 2.4), (x + width - 2.4, y + height - 2.4), (x + width - 2.4, y + 4)],
                       GOLD.at(0.28 + level), 2))
 
@@ -96,7 +99,7 @@ def _wall(canvas, half_width, level):
 
 def _lock(canvas):
     shield = partial(path, "M-36-2H36V38Q36 68 0 86Q-36 68-36 38Z")
-    return group(shield(fill=_gilt(canvas, 0.05), filter=canvas.shadow(3, 5, 3, WOOD.deep, 0.8), **stroke(GOLD.deep, 3)),
+    return group(shield(fill=_gilt(canvas, 0.05), filter=canvas.shadow(3, 5, 3, WOOD.deep), **stroke(GOLD.deep, 3)),
                  place(shield(fill=_gilt(canvas, -0.14), **stroke(GOLD.pale, 2)), y=7, scale=0.8),
                  path("M-4.5 42A11 11 0 1 1 4.5 42L8 60H-8Z", fill=INK, **stroke(GOLD.light, 2)))
 
@@ -160,9 +163,9 @@ def _dome(canvas, swing):
         strips = list(_dome_strips(swing, start, end, ramp, bulge))
         yield group((polygon(corners) for corners, _ in strips), **stroke(ramp.deep, 4.5))
         yield group(polygon(corners, fill=colour, **stroke(colour, 0.6)) for corners, colour in strips)
-    for start, end in hoops:
+    for start, end in (hoops[0], hoops[-1]):
         yield group(_rivet(canvas, *_dome_point(swing, (start + end) / 2, angle, 2))
-                    for angle in (16, 42, 70) if angle + swing < 110 and start != -17)
+                    for angle in (16, 42, 70) if angle + swing < 110)
 
 
 def _lid_end(canvas):
@@ -183,12 +186,11 @@ def _lid_front(canvas):
 
 def _lid(canvas, swing):
     at = partial(_lid_point, swing)
-    sees_inside = math.tan(math.radians(min(swing, 89))) > TOWARDS_EYE[1] / TOWARDS_EYE[2]
     return group(
         _dome(canvas, swing),
         _slanted(lambda u, v: at(HALF_WIDTH, -v, -u), _lid_end(canvas)),
-        _slanted(lambda u, v: at(u, -v, HALF_DEPTH), _lid_front(canvas)) if swing < 110 else "",
-        _slanted(lambda u, v: at(u, 0, -v), _lining(canvas)) if sees_inside else ""), sees_inside
+        _slanted(lambda u, v: at(u, -v, HALF_DEPTH), _lid_front(canvas)) if swing < 90 + EDGE_ON else "",
+        _slanted(lambda u, v: at(u, 0, -v), _lining(canvas)) if swing > EDGE_ON else "")
 
 
 def _treasure(canvas, heap):
@@ -210,13 +212,14 @@ def _treasure(canvas, heap):
 
 def chest(canvas, swing=0):
     """The chest with its lid swung open by some degrees, standing on the origin."""
-    lid, sees_inside = _lid(canvas, swing)
+    lid = _lid(canvas, swing)
     mouth = _slanted(lambda u, v: _project(u, HEIGHT, v), _rim(canvas, YELLOW.light, 0.15))
-    if not sees_inside:
+    if swing <= EDGE_ON:
         return group(mouth, _box(canvas), lid)
-    x, y = _project(0, HEIGHT + 20, -20)
-    return group(lid, mouth, _box(canvas), glow(canvas, x, y, 170, YELLOW.light, min(1, swing / 90), 0.7),
-                 _treasure(canvas, 26 * min(1, swing / 100)))
+    x, y = _project(0, HEIGHT + 30, -30)
+    return group(lid, mouth, glow(canvas, x, y, 190, ORANGE.base, min(1, swing / 90), 0.85),
+                 glow(canvas, x, y, 160, YELLOW.pale, min(1, swing / 90), 0.8),
+                 _treasure(canvas, 26 * min(1, swing / 100)), _box(canvas))
 
 
 def _leaking_light(canvas, swing):
@@ -229,9 +232,12 @@ def _leaking_light(canvas, swing):
 
 def _radiance(canvas, time):
     """The sunburst behind the open chest."""
-    length = 236 * min(1, 0.45 + 1.5 * time)
-    return group(glow(canvas, 0, 0, length, ORANGE.base, 0.75),
-                 rays(canvas, (angle + 14 * time for angle in range(-164, 196, 30)), 14, length, GOLD.light, 0.95, 0.4))
+    length = 238 * min(1, 0.6 + 1.6 * time)
+    broad, narrow = ([angle + 14 * time for angle in range(first, first + 360, 30)] for first in (-14, 1))
+    return group(glow(canvas, 0, 0, length, PINK.dark), glow(canvas, 0, 0, length, ORANGE.base),
+                 group(rays(canvas, broad, 13, length, ORANGE.base, 1, 0.55),
+                       rays(canvas, broad, 8, 0.95 * length, YELLOW.light, 1, 0.55),
+                       rays(canvas, narrow, 3, length, YELLOW.base, 1, 0.5), filter=canvas.blur(1.6)))
 
 
 def _outpouring(canvas, time):
@@ -239,16 +245,15 @@ def _outpouring(canvas, time):
     chance = random.Random(6)
     flash = math.exp(-((time - 0.2) / 0.16) ** 2)
     sparks = []
-    for _ in range(22):
-        x, speed, size = chance.uniform(-1, 1), chance.uniform(0.35, 1), chance.uniform(5, 14)
-        flown = speed * (1 - (1 - time) ** 2)
-        twinkle = 0.75 + 0.25 * math.sin(14 * time + 40 * x)
-        sparks.append(glint(canvas, x * (80 + 120 * flown), -10 - 215 * flown * (1 - 0.4 * x * x), size * twinkle,
-                            GOLD.light))
-    beams = rays(canvas, (-38, -20, -3, 15, 34), 10, 150 + 170 * min(1, 2.5 * time), YELLOW.pale, 0.85, 0.3)
-    return group(group(place(beams, y=70), mask=canvas.mask(rect(-240, -300, 480, 275, fill=WHITE,
-                                                                 filter=canvas.blur(10)))),
-                 glow(canvas, 0, -14, 130 + 90 * flash, YELLOW.pale, 0.25 + 0.7 * flash, 0.5 + 0.3 * flash), sparks)
+    for index in range(SPARKS):
+        x = (2 * index + 1) / SPARKS - 1
+        flown = (0.4 + 0.6 * (0.618 * index % 1)) * (1 - (1 - time) ** 2)
+        size = chance.uniform(8, 19) * (0.75 + 0.25 * math.sin(14 * time + 40 * x))
+        sparks.append(glint(canvas, x * (90 + 130 * flown), -10 - 215 * flown * (1 - 0.55 * x * x), size, GOLD.light))
+    beams = rays(canvas, (-36, -19, -2, 16, 34), 10, 170 + 150 * min(1, 2.5 * time), YELLOW.light, 0.9, 0.35)
+    above_treasure = canvas.mask(rect(-240, -300, 480, 258, fill=WHITE, filter=canvas.blur(9)))
+    return group(group(place(beams, y=70, filter=canvas.blur(2.5)), mask=above_treasure),
+                 glow(canvas, 0, -14, 130 + 100 * flash, YELLOW.pale, 0.9 * flash, 0.8) if flash > 0.02 else "", sparks)
 
 
 def _frame(frame):
@@ -257,8 +262,10 @@ def _frame(frame):
     swing, time = SWINGS[frame], (frame - BURST) / (FRAMES - 1 - BURST)
     tilt, squash = TILTS[min(frame, BURST)], SQUASHES.get(frame, 1)
     body = group(chest(canvas, swing), _leaking_light(canvas, swing) if swing and frame <= BURST else "",
+                 glint(canvas, -128, -182, 22 - 2 * frame, GOLD.pale) if frame <= BURST else "",
                  transform=f"translate(0 {-2 * abs(tilt)}) rotate({tilt}) scale({number(squash ** -0.5)} {squash})")
     return canvas.add(
+        glow(canvas, SIZE / 2, 280, 235, PURPLE.base, 0.9, 0.84),
         place(_radiance(canvas, time), x=SIZE / 2, y=SIZE / 2) if time > 0 else "",
         glow(canvas, floor_x, floor_y + 16, 232, PURPLE.base, 0.55, 0.3),
         glow(canvas, floor_x + 8, floor_y + 14, 215, INK, 1, 0.24),

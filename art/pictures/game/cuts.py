@@ -41,7 +41,7 @@ def edges(ring):
     return list(zip(ring, ring[1:] + ring[:1]))
 
 
-def brilliant(outline, sides=8, table_size=0.54, heart=(0, 0)):
+def brilliant(outline, sides=8, table_size=0.56, heart=(0, 0)):
     """The cut for curved stones: star facets round the table, then kites, then pairs of slivers on the girdle.
 
     `outline` maps a fraction of a clockwise turn, starting at the top, to a point of the girdle.
@@ -60,10 +60,10 @@ def brilliant(outline, sides=8, table_size=0.54, heart=(0, 0)):
     for side in range(sides):
         corner, star = point(side, table_size), point(side + 0.5, star_size)
         crown += [
-            Facet([corner, star, point(side + 1, table_size)], 22, facing(side + 0.5), 0.13),
-            Facet([corner, point(side - 0.5, star_size), point(side), star], 36, facing(side)),
-            Facet([star, *arc(side)], 48, facing(side + 0.15), -0.13),
-            Facet([star, *arc(side + 0.5)], 48, facing(side + 0.85), 0.0),
+            Facet([corner, star, point(side + 1, table_size)], 26, facing(side + 0.5), -0.13),
+            Facet([corner, point(side - 0.5, star_size), point(side), star], 34, facing(side), 0.1),
+            Facet([star, *arc(side)], 48, facing(side + 0.15), -0.12),
+            Facet([star, *arc(side + 0.5)], 48, facing(side + 0.85), -0.01),
         ]
     girdle = [corner for half in range(2 * sides) for corner in arc(half / 2)[:-1]]
     return Cut(girdle, [point(side, table_size) for side in range(sides)], crown, heart)
@@ -71,9 +71,9 @@ def brilliant(outline, sides=8, table_size=0.54, heart=(0, 0)):
 
 def step(girdle, table_size=0.54):
     """The cut for stones with many straight sides: two terraces that follow the girdle."""
-    terraces = [(1, 0.79, 50, -0.07), (0.79, table_size, 30, 0.07)]
+    terraces = [(1, 0.8, 44, 0.07), (0.8, table_size, 30, -0.11)]
     crown = [Facet([_scaled(a, outer), _scaled(b, outer), _scaled(b, inner), _scaled(a, inner)], slope,
-                   _outward(a, b), fire + (0.05 if index % 2 else -0.05))
+                   _outward(a, b), fire + (0.06 if index % 2 else -0.06))
              for outer, inner, slope, fire in terraces for index, (a, b) in enumerate(edges(girdle))]
     return Cut(girdle, [_scaled(corner, table_size) for corner in girdle], crown)
 
@@ -89,10 +89,10 @@ def scissors(girdle, table_size=0.52):
             continue
         cross = _scaled(between(a, b, 0.5), (1 + table_size) / 2)
         crown += [
-            Facet([a, b, cross], 52, out, -0.1),
-            Facet([inner_a, cross, inner_b], 24, out, 0.13),
-            Facet([a, cross, inner_a], 38, _turned(out, -24), -0.04),
-            Facet([b, inner_b, cross], 38, _turned(out, 24), 0.04),
+            Facet([a, b, cross], 52, out, -0.08),
+            Facet([inner_a, cross, inner_b], 26, out, -0.13),
+            Facet([a, cross, inner_a], 38, _turned(out, -24), 0.03),
+            Facet([b, inner_b, cross], 38, _turned(out, 24), 0.12),
         ]
     return Cut(girdle, [_scaled(corner, table_size) for corner in girdle], crown)
 

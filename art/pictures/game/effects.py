@@ -5,7 +5,7 @@ from functools import partial
 
 from game import BOARD_CELLS, CELL
 from game.light import arcs, glint, glow, jagged
-from palette import BLACK, PINK, PLASMA, PURPLE, WHITE
+from palette import PINK, PLASMA, PURPLE, WHITE
 from picture import GAME_TEXTURES, Picture
 from svg import Canvas, circle, element, group, place, polar, rect
 

@@ -19,8 +19,8 @@ def _icon():
               clip_path=canvas.clip(rect(*tile))),
         rect(*tile, fill="none", **stroke(GOLD.deep, 12)),
         rect(*tile, fill="none", **stroke(canvas.linear([GOLD.pale, GOLD.base, GOLD.dark], end=(0.7, 1)), 8)),
-        jewel(canvas, "red", 66, 160, 116, -22), jewel(canvas, "green", 186, 164, 106, 12),
-        jewel(canvas, "blue", 128, 122, 204),
+        jewel(canvas, "red", 70, 176, 112, -24), jewel(canvas, "green", 182, 180, 102),
+        jewel(canvas, "blue", 128, 108, 176),
         glint(canvas, 200, 58, 20, PLASMA.light), glint(canvas, 54, 66, 12, PLASMA.light))
 
 

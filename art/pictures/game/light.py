@@ -3,7 +3,7 @@
 import math
 
 from palette import PLASMA, WHITE
-from svg import circle, group, line, place, polar, polygon, sparkle
+from svg import circle, group, line, place, polar, polygon, star_points
 
 
 def glow(canvas, x, y, radius, colour, opacity=1, squash=1, tilt=0):
@@ -18,7 +18,9 @@ def glow(canvas, x, y, radius, colour, opacity=1, squash=1, tilt=0):
 
 def glint(canvas, x, y, radius, colour=WHITE):
     """A sparkle in a small bloom of light."""
-    return group(glow(canvas, x, y, 0.9 * radius, colour, 0.6), sparkle(x, y, radius))
+    spikes = polygon(star_points(1, 0.15, 4), fill=WHITE)
+    return place(glow(canvas, 0, 0, 0.85 * radius, colour, 0.75), place(spikes, scale=radius),
+                 place(spikes, scale=0.45 * radius, rotate=45), x=x, y=y)
 
 
 def rays(canvas, angles, spread, length, colour, opacity=1, solid=0.2):

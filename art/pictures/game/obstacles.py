@@ -9,10 +9,10 @@ from game.cuts import between, edges
 from game.light import glint
 from palette import GLASS, GOLD, INK, ORANGE, PINK, RED, ROCK, SILVER, WHITE, YELLOW, mix
 from picture import GAME_TEXTURES, Picture
-from svg import Canvas, circle, element, ellipse, group, line, path, place, polar, polygon, rect, stroke, trace
+from svg import Canvas, circle, ellipse, group, line, path, place, polar, polygon, rect, stroke
 
-METEOR_RADII = (27, 28.5, 26.5, 28, 26, 28.5, 27.5, 25.5, 28, 27, 28.5, 26, 28)
-CRATERS = ((-9.5, -9, 7.6), (11, 7.5, 6.4), (-9.5, 13, 4.6), (10, -14.5, 4.2), (-20, 2.5, 3), (21, -4.5, 2.6),
+METEOR_RADII = (26.5, 29.5, 28.5, 24.5, 28.5, 29.5, 26, 29.5, 28, 24.5, 28, 29, 25.5, 29.5, 30, 26, 28)
+CRATERS = ((-9.5, -9, 8), (11, 7.5, 6.8), (-9.5, 13, 5), (10.5, -14.5, 4.4), (-20, 2.5, 3), (21, -4.5, 2.6),
            (3, 21, 2.5), (-2, -21.5, 2))
 # Each crack runs from its widest point to its tip, and opens once the meteor is down to that many hit points.
 CRACKS = (
@@ -27,8 +27,8 @@ CRACKS = (
     (1, [(15, -9), (17, -14), (21, -19)]),
 )
 
-HEART = ("M0 26C-7 21-27 9-27-8C-27-18-20-24-12.500-24C-7-24-2.500-21 0-16.500C2.500-21 7-24 12.500-24C20-24 27-18 27-8"
-         "C27 9 7 21 0 26Z").replace(".500", ".5")
+HEART = ("M0 26C-7 21-27 9-27-8C-27-18-20-24-12.5-24C-7-24-2.5-21 0-16.5"
+         "C2.5-21 7-24 12.5-24C20-24 27-18 27-8C27 9 7 21 0 26Z")
 
 BORDER_WIDTH = 3
 BORDER_RADIUS = 9
@@ -51,11 +51,11 @@ def _crater(canvas, x, y, radius):
     return place(
         place(bowl(1.3 * radius * squash, 1.3 * radius, fill=ROCK.deep, opacity=0.55, filter=canvas.blur(0.7)),
               x=0.5, y=0.8),
-        place(bowl(1.25 * radius * squash, 1.25 * radius, fill=ROCK.at(0.74), filter=canvas.blur(0.45)),
+        place(bowl(1.25 * radius * squash, 1.25 * radius, fill=ROCK.at(0.82), filter=canvas.blur(0.45)),
               x=-0.1, y=-0.2),
         place(hollow, x=0.35, y=0.5, fill=ROCK.pale),
-        group(hollow, fill=ROCK.at(0.12)),
-        group(place(hollow, x=0.3 * radius, y=0.4 * radius, fill=ROCK.at(0.42), filter=canvas.blur(0.5)),
+        group(hollow, fill=ROCK.at(0.06)),
+        group(place(hollow, x=0.3 * radius, y=0.4 * radius, fill=ROCK.at(0.4), filter=canvas.blur(0.5)),
               clip_path=canvas.clip(hollow)),
         x=x, y=y)
 
@@ -68,7 +68,7 @@ def _fissure(points, width, **attributes):
 
 def _lava(canvas, hit_points):
     cracks = [points for opens_at, points in CRACKS if hit_points <= opens_at]
-    width = 2.1 if hit_points == 2 else 3.1
+    width = 2.6 if hit_points == 2 else 3.4
 
     def layer(colour, scale, **attributes):
         return group((_fissure(points, width * scale) for points in cracks), stroke=colour, **attributes)
@@ -83,20 +83,20 @@ def _lava(canvas, hit_points):
 def meteor(canvas, hit_points, x, y, size=CELL):
     """A meteor with 1 to 3 hit points left, centred on (x, y), as it would fill a board cell `size` wide."""
     corners = [polar(radius, 8 + 360 * i / len(METEOR_RADII)) for i, radius in enumerate(METEOR_RADII)]
-    body = partial(path, _rounded(corners, 0.28))
+    body = partial(path, _rounded(corners, 0.35))
     chance = random.Random(5)
     pits = [(*polar(26 * math.sqrt(chance.random()), chance.uniform(0, 360)), chance.uniform(0.4, 0.95))
             for _ in range(46)]
     chips = (polygon([a, b, between(b, (0, 0), 0.2 + 0.08 * (i % 2)), between(a, (0, 0), 0.28 - 0.08 * (i % 2))],
-                     fill=ROCK.at(0.48 - (0.6 * (a[0] + b[0]) + 0.8 * (a[1] + b[1])) / 135 + 0.09 * (-1) ** i))
+                     fill=ROCK.at(0.52 - (0.6 * (a[0] + b[0]) + 0.8 * (a[1] + b[1])) / 125 + 0.08 * (-1) ** i))
              for i, (a, b) in enumerate(edges(corners)))
-    roundness = canvas.radial([(0, ROCK.pale, 0.3), (0.4, ROCK.light, 0), (0.6, ROCK.deep, 0.1), (1, ROCK.deep, 0.7)],
+    roundness = canvas.radial([(0, ROCK.pale, 0.18), (0.4, ROCK.light, 0), (0.6, ROCK.deep, 0.14), (1, ROCK.deep, 0.7)],
                               (0.34, 0.28), 0.78)
     return place(
         body(fill=INK, opacity=0.6, filter=canvas.blur(0.8), transform="translate(.8 1.8)"),
         body(filter=canvas.blur(1), **stroke(ORANGE.base, 3)) if hit_points == 1 else "",
         body(**stroke(ROCK.deep, 2.2)),
-        group(body(fill=ROCK.at(0.57)), group(chips, opacity=0.8),
+        group(body(fill=ROCK.at(0.62)), group(chips, opacity=0.8),
               ((circle(px + 0.3, py + 0.4, r, fill=ROCK.pale, opacity=0.4),
                 circle(px, py, r, fill=ROCK.dark, opacity=0.7)) for px, py, r in pits),
               (_crater(canvas, *crater) for crater in CRATERS),
@@ -135,6 +135,7 @@ def _piece(draw):
 
 
 def brick(canvas, x, y, width, height, level):
+    """A bevelled stone of the wall, at a brightness from 0 to 1."""
     bevel = 2.2
     right, bottom = x + width, y + height
     return group(
@@ -154,11 +155,12 @@ def _stone(brightness):
 def _blocker():
     """Three courses of masonry, drawn just inside the cell so that the border of the tile beneath it shows."""
     canvas = Canvas(CELL, CELL)
+    face = rect(4, 4, 56, 56, 5)
     bricks = ((4, 4, 27.5, 18, 0.5), (32.5, 4, 27.5, 18, 0.44),
               (4, 23, 13, 18, 0.42), (18, 23, 28, 18, 0.5), (47, 23, 13, 18, 0.4),
               (4, 42, 27.5, 18, 0.44), (32.5, 42, 27.5, 18, 0.38))
     return canvas.add(rect(3, 3, 58, 58, 6, fill=GLASS.deep),
-                      group((brick(canvas, *brick) for brick in bricks), clip_path=canvas.clip(rect(4, 4, 56, 56, 5))))
+                      group((brick(canvas, *each) for each in bricks), clip_path=canvas.clip(face)))
 
 
 def _outline(bordered):

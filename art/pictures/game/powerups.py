@@ -8,7 +8,6 @@ from functools import partial
 from typing import Callable, NamedTuple
 
 from game.effects import plasma_ring
-from game.jewels import jewel
 from game.light import arcs, glint, glow, jagged, rays
 from game.obstacles import brick
 from palette import BLUE, CREAM, GOLD, GREEN, INK, ORANGE, PINK, PLASMA, PURPLE, RED, SILVER, WHITE, WOOD, YELLOW, Ramp
@@ -26,20 +25,28 @@ def _metal(canvas, ramp, reach):
                          (0.6 * reach, 0.8 * reach), absolute=True)
 
 
+def _diamond(canvas):
+    """A brilliant seen from the side, the shape that says "jewel" at any size."""
+    table = [(x, -44) for x in (-34, 0, 34)]
+    girdle = [(x, -14) for x in (-60, -24, 24, 60)]
+    point = (0, 58)
+    facets = [([girdle[i], table[i], girdle[i + 1]], level) for i, level in enumerate((0.8, 0.72, 0.42))]
+    facets += [([table[i], table[i + 1], girdle[i + 1]], level) for i, level in enumerate((1, 0.86))]
+    facets += [([girdle[i], girdle[i + 1], point], level) for i, level in enumerate((0.62, 0.5, 0.26))]
+    return group(polygon([girdle[0], *table, girdle[-1], point], **stroke(BLUE.deep, 7)),
+                 (polygon(corners, fill=canvas.linear([BLUE.at(level + 0.1), BLUE.at(level - 0.1)]),
+                          **stroke(BLUE.pale, 1.2)) for corners, level in facets))
+
+
 def _shattered_jewel(canvas):
-    breaks = [[(0, 2), polar(20, angle + 16), polar(38, angle - 7), polar(120, angle + 6)]
-              for angle in (12, 92, 160, 232, 300, 372)]
-    shards = []
-    for near, far, angle in zip(breaks, breaks[1:], (52, 126, 196, 266, 336)):
-        x, y = polar(9, angle)
-        shards.append(place(group(jewel(canvas, "blue", 0, -6, 138, shadow=False),
-                                  clip_path=canvas.clip(polygon(near + far[::-1]))), x=x, y=y + 2))
-    splinters = (place(polygon([(0, -9), (6, 5), (-5, 7)], fill=BLUE.light, **stroke(BLUE.deep, 2)),
+    crack = [(6, -60), (-8, -28), (10, -8), (-9, 14), (5, 30), (0, 46), (0, 70)]
+    halves = (place(group(_diamond(canvas), clip_path=canvas.clip(polygon([*crack, (side, 70), (side, -60)]))),
+                    x=side / 9, y=7, rotate=side / 13) for side in (-90, 90))
+    splinters = (place(polygon([(0, -9), (6, 5), (-5, 7)], fill=BLUE.at(0.85), **stroke(BLUE.deep, 2)),
                        x=x, y=y, rotate=turn, scale=scale)
-                 for x, y, turn, scale in ((-54, -42, -40, 1.1), (52, -46, 50, 1.2), (70, -8, 100, 0.7),
-                                           (-71, -6, 10, 0.7)))
-    return group(polygon(star_points(84, 48, 10), fill=canvas.radial([WHITE, YELLOW.light, ORANGE.base])),
-                 group(shards, filter=canvas.shadow(0, 1.5, 2, RED.deep, 1)), splinters, glint(canvas, 0, 4, 30))
+                 for x, y, turn, scale in ((-24, -60, -30, 1.1), (26, -60, 30, 0.9)))
+    return group(polygon(star_points(82, 42, 8), fill=canvas.radial([WHITE, YELLOW.light, ORANGE.base])),
+                 group(halves, filter=canvas.shadow(0, 1.5, 1.5, RED.deep, 1)), splinters, glint(canvas, -38, -26, 20))
 
 
 def _thunderbolt(canvas):
@@ -63,11 +70,12 @@ def _plasma_orb(canvas):
         plasma_ring(canvas, 65, 26, 2), arcs(canvas, strands), glow(canvas, 0, 0, 62, PINK.light),
         circle(0, 0, 30, fill=canvas.radial([WHITE, PLASMA.pale, PLASMA.base, PLASMA.dark], (0.4, 0.36), 0.7),
                **stroke(WHITE, 2.5)),
-        glint(canvas, -9, -10, 24))
+        glint(canvas, -10, -11, 22))
 
 
 def _hammer(canvas):
-    wall = (brick(canvas, x + shift, y, 21, 11, 0.55) for y, shift in ((15, 0), (27, -11)) for x in range(-44, 44, 22))
+    wall = (brick(canvas, x + shift, y, 21, 11, 0.55)
+            for y, shift in ((15, 0), (27, -11)) for x in range(-44, 44, 22))
     hammer = group(
         rect(-8, -10, 16, 92, 7, fill=canvas.linear([WOOD.pale, WOOD.light, WOOD.dark], (-8, 0), (8, 0), True),
              **stroke(WOOD.deep, 4)),
@@ -118,7 +126,7 @@ def medal(canvas, power_up):
         circle(0, 0, 90.5, fill=_metal(canvas, GOLD, -90)),
         group(face(fill=canvas.radial([ramp.base, ramp.dark, ramp.deep], (0.42, 0.36), 0.68)),
               rays(canvas, range(15, 360, 30), 15, 100, ramp.light, 0.45),
-              ellipse(-14, -52, 66, 40, fill=canvas.linear([(0, WHITE, 0.4), (1, WHITE, 0)])),
+              ellipse(-14, -52, 66, 40, fill=canvas.linear([(0, ramp.light, 0.6), (1, ramp.light, 0)])),
               power_up.emblem(canvas), clip_path=canvas.clip(face())),
         face(fill="none", **stroke(GOLD.deep, 3)))
 
@@ -126,8 +134,8 @@ def medal(canvas, power_up):
 def _button(power_up, dimmed):
     """The medal fills the picture, as does the pie that covers it while it cools down."""
     canvas = Canvas(BUTTON_SIZE, BUTTON_SIZE)
-    dusk = canvas.filter(element("feColorMatrix", type="saturate", values="0.22"), element(
-        "feColorMatrix", values="0.62 0 0 0 0.05  0 0.6 0 0 0.04  0 0 0.68 0 0.13  0 0 0 1 0"))
+    dusk = canvas.filter(element("feColorMatrix", type="saturate", values="0.4"), element(
+        "feColorMatrix", values="0.66 0 0 0 0.03  0 0.64 0 0 0.02  0 0 0.7 0 0.1  0 0 0 1 0"))
     return canvas.add(place(medal(canvas, power_up), x=BUTTON_SIZE / 2, y=BUTTON_SIZE / 2, scale=BUTTON_SIZE / 200,
                             filter=dusk if dimmed else None))
 

@@ -4,14 +4,14 @@ import random
 
 from game import BOARD_CELLS, CELL
 from game.light import glint, glow
-from palette import BLUE, CREAM, GLASS, GOLD, INK, PINK, PLASMA, PURPLE, SKY, WHITE, mix
+from palette import BLUE, CREAM, GLASS, GOLD, ORANGE, PINK, PLASMA, PURPLE, SKY, WHITE, mix
 from picture import GAME_TEXTURES, Picture
-from svg import Canvas, circle, element, ellipse, group, rect, stroke
+from svg import Canvas, circle, element, group, rect, stroke
 
 WIDTH, HEIGHT = 640, 960
 BOARD_TOP, BOARD_BOTTOM = 216, 792
 
-# Clouds as (x, y, half width, half height, tilt, colour, opacity). They keep clear of the board.
+# Clouds as (x, y, half width, half height, tilt, colour, opacity). Only the faintest crosses the board.
 NEBULAE = (
     (90, 50, 460, 230, -22, SKY.light, 0.85),
     (30, 130, 270, 130, -30, PURPLE.base, 0.5),
@@ -22,6 +22,10 @@ NEBULAE = (
     (50, 920, 340, 180, 16, BLUE.dark, 0.8),
     (-30, 560, 130, 380, 6, SKY.light, 0.35),
     (670, 430, 130, 380, 6, PURPLE.dark, 0.45),
+    (320, 500, 620, 170, -52, PURPLE.dark, 0.16),
+    (30, 60, 130, 70, -30, PINK.light, 0.4),
+    (610, 900, 120, 56, -28, ORANGE.light, 0.4),
+    (70, 935, 170, 70, 16, PLASMA.base, 0.4),
 )
 BRIGHT_STARS = ((292, 38, 9), (612, 176, 7), (18, 300, 6), (625, 640, 7), (44, 872, 10), (596, 842, 8), (150, 812, 5),
                 (14, 706, 5), (340, 132, 5), (566, 934, 5))
@@ -53,10 +57,11 @@ def sky(canvas):
     return group(
         rect(0, 0, WIDTH, HEIGHT, fill=canvas.linear([(0, SKY.dark), (0.3, SKY.at(0.08)), (0.5, middle),
                                                       (0.72, middle), (1, mix(SKY.base, PURPLE.deep, 0.6))])),
-        group(clouds, opacity=0.3),
+        group(clouds, opacity=0.2),
         group(clouds, filter=_wisps(canvas, "0.0045 0.007", 8, 2.8)),
-        _stars(900),
-        (glint(canvas, x, y, radius, SKY.pale) for x, y, radius in BRIGHT_STARS))
+        group(clouds, filter=_wisps(canvas, "0.012 0.016", 3, 3.2), opacity=0.35, style="mix-blend-mode:screen"),
+        _stars(1100),
+        (glint(canvas, x, y, 1.4 * radius, SKY.pale) for x, y, radius in BRIGHT_STARS))
 
 
 def _background():
