@@ -143,7 +143,7 @@ def _button(power_up, dimmed):
 def _prize(power_up):
     canvas = Canvas(PRIZE_SIZE, PRIZE_SIZE)
     return canvas.add(place(
-        circle(0, 0, 106, fill=GOLD.light, opacity=0.8, filter=canvas.blur(5)),
+        circle(0, 0, 113, fill=INK, opacity=0.85, filter=canvas.blur(3)),  # sets it off from the golden chest
         polygon(star_points(116, 98, 20), fill=_metal(canvas, GOLD, 130), **stroke(GOLD.deep, 2)),
         medal(canvas, power_up), glint(canvas, -66, -68, 24), glint(canvas, 78, 56, 15),
         x=PRIZE_SIZE / 2, y=PRIZE_SIZE / 2, scale=1.64))

@@ -53,7 +53,8 @@ def _stars(count):
 def sky(canvas):
     """The sky, filling the stage. Its middle is nearly black, so that jewels and dark score texts stand out."""
     middle = mix(SKY.deep, PURPLE.deep, 0.2)
-    clouds = [glow(canvas, x, y, 1.2 * rx, colour, opacity, ry / rx, tilt) for x, y, rx, ry, tilt, colour, opacity in NEBULAE]
+    clouds = [glow(canvas, x, y, 1.2 * rx, colour, opacity, ry / rx, tilt)
+              for x, y, rx, ry, tilt, colour, opacity in NEBULAE]
     return group(
         rect(0, 0, WIDTH, HEIGHT, fill=canvas.linear([(0, SKY.dark), (0.3, SKY.at(0.08)), (0.5, middle),
                                                       (0.72, middle), (1, mix(SKY.base, PURPLE.deep, 0.6))])),
