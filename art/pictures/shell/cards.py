@@ -53,7 +53,8 @@ def credits_roll():
         for name, purpose in entries:
             canvas.add(paragraph([name], MIDDLE, y, 32), aside([purpose], MIDDLE, y + 30, 22))
             y += 75
-    return canvas.add(flourish(canvas, MIDDLE, y, 200), heading(canvas, "Thanks for playing!", MIDDLE, y + 56, 48, PINK))
+    return canvas.add(flourish(canvas, MIDDLE, y, 200),
+                      heading(canvas, "Thanks for playing!", MIDDLE, y + 56, 48, PINK))
 
 
 def pictures():

@@ -35,7 +35,8 @@ def _stone(canvas, ramp):
                  facets(canvas, STEP, TABLE, ramp, 0.5, 0.17), polygon(TABLE, fill=table),
                  path("M0 0H104L0 84Z", fill=canvas.linear([(0.2, WHITE, 0.3), (0.62, WHITE, 0.07)], end=(0.8, 1)),
                       clip_path=canvas.clip(polygon(TABLE))),
-                 group(polygon(STEP, opacity=0.5), polygon(TABLE), (line(edge, None, 0.6) for edge in zip(GIRDLE, TABLE)),
+                 group(polygon(STEP, opacity=0.5), polygon(TABLE),
+                       (line(edge, None, 0.6) for edge in zip(GIRDLE, TABLE)),
                        fill="none", opacity=0.55, **stroke(ramp.pale, 0.7)),
                  glint(canvas, *TABLE[-1], 8))
 
