@@ -30,7 +30,7 @@ def between(start, end, amount):
     return tuple(a + (b - a) * amount for a, b in zip(start, end))
 
 
-def _outward(start, end):
+def outward(start, end):
     """The unit vector square to an edge of a clockwise outline, pointing out of it."""
     length = math.dist(start, end)
     return (end[1] - start[1]) / length, (start[0] - end[0]) / length
@@ -53,7 +53,7 @@ def brilliant(outline, sides=8, table_size=0.56, heart=(0, 0)):
         return [point(side + 0.5 * step / CURVE_STEPS) for step in range(CURVE_STEPS + 1)]
 
     def facing(side):
-        return _outward(point(side - 0.2), point(side + 0.2))
+        return outward(point(side - 0.2), point(side + 0.2))
 
     star_size = (1 + table_size) / 2
     crown = []
@@ -73,7 +73,7 @@ def step(girdle, table_size=0.54):
     """The cut for stones with many straight sides: two terraces that follow the girdle."""
     terraces = [(1, 0.8, 44, 0.07), (0.8, table_size, 30, -0.11)]
     crown = [Facet([_scaled(a, outer), _scaled(b, outer), _scaled(b, inner), _scaled(a, inner)], slope,
-                   _outward(a, b), fire + (0.06 if index % 2 else -0.06))
+                   outward(a, b), fire + (0.06 if index % 2 else -0.06))
              for outer, inner, slope, fire in terraces for index, (a, b) in enumerate(edges(girdle))]
     return Cut(girdle, [_scaled(corner, table_size) for corner in girdle], crown)
 
@@ -83,7 +83,7 @@ def scissors(girdle, table_size=0.52):
     longest = max(math.dist(a, b) for a, b in edges(girdle))
     crown = []
     for a, b in edges(girdle):
-        inner_a, inner_b, out = _scaled(a, table_size), _scaled(b, table_size), _outward(a, b)
+        inner_a, inner_b, out = _scaled(a, table_size), _scaled(b, table_size), outward(a, b)
         if math.dist(a, b) < longest / 2:
             crown.append(Facet([a, b, inner_b, inner_a], 40, out, 0.1))
             continue

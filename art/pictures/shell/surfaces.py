@@ -1,13 +1,11 @@
 """What the menus are made of: dark glass in a gold rim, glossy buttons and cut stone."""
 
-import math
 from typing import NamedTuple
 
-from game.cuts import edges
+from game.cuts import edges, outward
+from game.jewels import TOWARDS_LIGHT
 from palette import GLASS, GOLD, INK, ORANGE, WHITE, YELLOW, Ramp, mix
 from svg import ellipse, group, line, path, place, polygon, rect, stroke, trace
-
-TOWARDS_LIGHT = (-0.55, -0.835)
 
 # Gold as its facets show it: warmer in the shade and yellower in the light than a rim.
 CUT_GOLD = Ramp(ORANGE.deep, ORANGE.dark, mix(ORANGE.base, YELLOW.base, 0.5), YELLOW.light, YELLOW.pale)
@@ -107,19 +105,13 @@ def flourish(canvas, x, y, reach):
                  x=x, y=y)
 
 
-def _outward(start, end):
-    """The unit normal of an edge of a clockwise ring."""
-    length = math.dist(start, end)
-    return (end[1] - start[1]) / length, (start[0] - end[0]) / length
-
-
 def _dot(a, b):
     return a[0] * b[0] + a[1] * b[1]
 
 
 def shrunk(ring, by):
     """A clockwise ring of points with every edge moved inwards (outwards, if `by` is negative)."""
-    normals = [_outward(*edge) for edge in edges(ring)]
+    normals = [outward(*edge) for edge in edges(ring)]
     moved = []
     for corner, before, after in zip(ring, normals[-1:] + normals, normals):
         mitre = by / (1 + _dot(before, after))
@@ -135,7 +127,7 @@ def facets(canvas, outer, inner, ramp, tone=0.5, contrast=0.42):
     """The slopes between two clockwise rings of as many points, each shaded by its angle to the light."""
     slopes = []
     for (a, b), (c, d) in zip(edges(outer), edges(inner)):
-        brightness = tone + contrast * _dot(_outward(a, b), TOWARDS_LIGHT)
+        brightness = tone + contrast * _dot(outward(a, b), TOWARDS_LIGHT)
         fill = canvas.linear([ramp.at(brightness + 0.09), ramp.at(brightness - 0.07)], end=(1, 1))
         slopes.append(polygon([a, b, d, c], fill=fill, **stroke(fill, 0.3)))
     return group(slopes)
