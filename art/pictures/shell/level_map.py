@@ -116,7 +116,7 @@ def pictures():
     return shell_pictures({
         "levelIcon_base": base,
         "levelIcon_classic": partial(goal, BLUE, partial(jewel, colour="yellow")),
-        "levelIcon_space": partial(goal, PURPLE, partial(meteor, hit_points=1)),
+        "levelIcon_space": partial(goal, PURPLE, partial(meteor, hit_points=2)),
         "levelIcon_puzzle": partial(goal, PINK, heart),
         "levelIcon_timed": partial(limit, symbols.CLOCK),
         "levelIcon_moves": partial(limit, symbols.SWAP),
