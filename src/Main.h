@@ -1,0 +1,23 @@
+#pragma once
+
+#include "KVR_Vantle/MobileGame.h"
+
+namespace brisel {
+
+/// Fills the framework's settings. It is the first base of `Main` because `MobileGame` checks them as it is built.
+class MainSettings {
+protected:
+    MainSettings();
+};
+
+/// The application: the framework, set up to run Brisel. It needs a `platform::Runtime` for its whole life.
+class Main : private MainSettings, public MobileGame {
+public:
+    Main();
+
+private:
+    static void OnDeactivate();
+    static void OnActivate();
+};
+
+} // namespace brisel

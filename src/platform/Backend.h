@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/Geometry.h"
+#include "platform/LocalTime.h"
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace brisel::platform {
+
+class AudioOutput;
+class Renderer;
+
+/// Something that the player or the operating system did.
+struct Input {
+    enum class Kind { TOUCH_DOWN, TOUCH_MOVE, TOUCH_UP, BACKGROUND, FOREGROUND, QUIT };
+
+    Kind kind = Kind::QUIT;
+    int finger = 0;
+    /// In stage pixels.
+    Point position{};
+};
+
+/// All that the runtime needs of the world outside. Time, date, chance and input enter here and nowhere else.
+class Backend {
+public:
+    using Duration = std::chrono::nanoseconds;
+
+    Backend() = default;
+    Backend(const Backend&) = delete;
+    Backend& operator=(const Backend&) = delete;
+    virtual ~Backend() = default;
+
+    virtual Size StageSize() const = 0;
+
+    /// The time since the start; it never runs backwards.
+    virtual Duration Now() const = 0;
+    virtual void SleepUntil(Duration time) = 0;
+    virtual LocalTime WallClock() const = 0;
+    virtual std::uint64_t RandomSeed() = 0;
+
+    /// The oldest input that has not been taken yet.
+    virtual std::optional<Input> PollInput() = 0;
+
+    /// The renderer to draw this frame with, or null when nobody is looking.
+    virtual Renderer* BeginPicture() = 0;
+    /// Follows every `BeginPicture` that gave a renderer.
+    virtual void EndPicture(bool changed) = 0;
+
+    virtual AudioOutput& Audio() = 0;
+
+    /// Hands an address to the program that handles its scheme; false when there is none.
+    virtual bool OpenUrl(const std::string& address) = 0;
+};
+
+} // namespace brisel::platform

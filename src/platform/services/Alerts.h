@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace brisel::platform {
+
+struct AlertButton {
+    std::string label;
+    /// Runs between frames once the alert has closed; may be empty.
+    std::function<void()> onTap{};
+};
+
+struct Alert {
+    std::string title;
+    std::string message;
+    /// Without any, the alert has one button that dismisses it.
+    std::vector<AlertButton> buttons{};
+};
+
+/// The device's modal message dialog. Frames go on beneath it, and alerts raised together show in turn.
+class Alerts {
+public:
+    virtual ~Alerts() = default;
+
+    virtual void Show(Alert alert) = 0;
+};
+
+} // namespace brisel::platform

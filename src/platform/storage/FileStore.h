@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace brisel::platform {
+
+class Disk;
+
+/// Small files that are read and written whole.
+///
+/// Changes take effect at once for every reader, and reach the disk in their order on a thread of their own, so
+/// that no frame waits for it. A file is replaced whole or not at all. When a change cannot be saved, the old file
+/// stays, the failure is reported once, and the new content still holds for the rest of the run.
+class FileStore {
+public:
+    explicit FileStore(std::shared_ptr<Disk> disk);
+    FileStore(const FileStore&) = delete;
+    FileStore& operator=(const FileStore&) = delete;
+    /// Saves what is still waiting.
+    ~FileStore();
+
+    /// Nothing when the file does not exist.
+    std::optional<std::string> Read(const std::string& path);
+    void Write(const std::string& path, std::string_view content);
+    void Remove(const std::string& path);
+
+    /// Waits until every change so far has been saved or has failed.
+    void Flush();
+
+private:
+    class Writer;
+    struct Cache;
+
+    std::optional<std::string>& Content(const std::string& path);
+    void Change(const std::string& path, std::optional<std::string> content);
+
+    std::shared_ptr<Disk> _disk;
+    std::unique_ptr<Cache> _cache;
+    std::unique_ptr<Writer> _writer;
+};
+
+} // namespace brisel::platform
