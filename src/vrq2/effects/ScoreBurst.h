@@ -1,0 +1,29 @@
+#pragma once
+
+#include "KVR_Vantle/display/text/MobileText.h"
+#include "KVR_Vantle/math/Vector2.h"
+
+namespace brisel {
+
+/// A text that rises from where points were won, and fades as it goes.
+class ScoreBurst : public MobileText {
+public:
+    /// In seconds.
+    static constexpr double DEFAULT_DURATION = 4;
+
+    ScoreBurst();
+
+    /// Shows the text at `start`, in fractions of the stage.
+    void SetBurstParameters(Vector2 start, std::string_view text, platform::Rgb color,
+                            double duration = DEFAULT_DURATION);
+    void Update();
+    void RemoveFromDisplayList() override;
+
+private:
+    Vector2 _start;
+    double _duration = 0;
+    double _elapsed = 0;
+    double _rise = 0;
+};
+
+} // namespace brisel
