@@ -1,0 +1,52 @@
+#pragma once
+
+#include "appstructure/popups/FramedPopup.h"
+#include "appstructure/popups/results/ScoreRow.h"
+#include "appstructure/popups/results/StarRow.h"
+#include "appstructure/popups/results/SyncStatus.h"
+#include "appstructure/social/GamesButton.h"
+#include "appstructure/social/RatingQuestion.h"
+#include "appstructure/social/ShareRow.h"
+
+namespace brisel {
+
+/// The end-of-level screen. Opening it records the result: the best score, the stars, and the game service's share.
+/// It leads on to the next level, to a retry or to the title, but not while new stars are still flying in.
+class ResultsPopup : public FramedPopup {
+public:
+    /// Whether the level was won; the game sets it just before it opens the popup.
+    static inline bool Successful = false;
+
+    ResultsPopup();
+
+    /// Moves the flying stars; the game calls it once a frame while the popup shows.
+    void Update();
+
+private:
+    void CreateButtons();
+    void Arrange();
+
+    void ShowContent() override;
+    void ShowScores();
+    void ShowButtons();
+    void OnShown() override;
+    void AwardStars();
+    void OnClose() override;
+
+    void OnCloseTap() override;
+    void OnNextTap();
+
+    MobileSprite _column;
+    MobileBitmap _heading;
+    ScoreRow _levelScore;
+    ScoreRow _bestScore;
+    StarRow _stars;
+    ShareRow _shareRow;
+    SyncStatus _syncStatus;
+    MobileButton _menuButton;
+    GamesButton _gamesButton;
+    MobileButton _nextButton;
+    RatingQuestion _ratingQuestion;
+};
+
+} // namespace brisel

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "KVR_Vantle/input/MobileButton.h"
+
+namespace brisel {
+
+/// The strip that connects the player to the game service: a sign-in button, and once the player has signed in, the
+/// service's emblem with its achievements and leaderboards.
+class GamesButton : public MobileSprite {
+public:
+    GamesButton();
+
+    /// What the player calls this device's game service; empty where there is none.
+    static std::string_view ServiceName();
+
+    /// May ask the player to sign in, or sign in a player who has agreed before.
+    void AddToDisplayList(platform::Container* container = nullptr, bool registered = false) override;
+    /// No later showing of this strip asks the sign-in question.
+    void ForcePopupShowOnce() { _popupDisabled = true; }
+    void SwapToServicesTextures();
+
+private:
+    bool _popupDisabled = false;
+};
+
+} // namespace brisel
