@@ -1,0 +1,22 @@
+#pragma once
+
+#include "KVR_Vantle/util/StaticClass.h"
+#include "vrq2/data/Grid.h"
+
+namespace brisel {
+
+/// Looks for a move on the board at rest.
+class PotentialMatchFinder {
+public:
+    STATIC_CLASS(PotentialMatchFinder, "The PotentialMatchFinder should not be instantiated.");
+
+    /// Whether the type grid has two neighbouring colours whose swap makes a line. Swaps with a heart do not count.
+    static bool DoPossibleMatchesExist();
+    /// The first piece in reading order that can be moved into a line, as of the last search that found one.
+    static Cell HintIndex() { return _hintIndex; }
+
+private:
+    static inline Cell _hintIndex;
+};
+
+} // namespace brisel
