@@ -1,0 +1,184 @@
+#include "appstructure/misc/Achievements.h"
+
+#include "KVR_Vantle/Global.h"
+#include "KVR_Vantle/social/SocialGamingManager.h"
+#include "appstructure/misc/AchievementTable.h"
+#include "appstructure/misc/Leaderboards.h"
+#include "appstructure/misc/Player.h"
+#include "appstructure/misc/SaveFile.h"
+#include "appstructure/misc/enums/PowerUps.h"
+#include "appstructure/repositories/AppRegistry.h"
+#include "platform/services/GameService.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace brisel {
+namespace {
+
+using achievement_table::Row;
+
+constexpr std::string_view SCORE_FILE_NAME = "score";
+constexpr int MAX_LIFETIME_SCORE = std::numeric_limits<std::int32_t>::max();
+
+constexpr int MATCH_KINDS = 5;
+constexpr int STUCK_BOARDS_TO_BUST = 10;
+constexpr int CHAIN_REACTION_MATCHES = 5;
+
+/// Sums of fractions drift: ten tenths come to 0.9999999999999999, which would never complete.
+constexpr double COMPLETION_TOLERANCE = 1e-9;
+constexpr double PERCENT = 100;
+
+/// The achievements that follow a measure, from the easiest to the hardest.
+std::vector<Row> Tiers(Achievements::Measure measure) {
+    std::vector<Row> tiers;
+    std::ranges::copy_if(achievement_table::ACHIEVEMENTS, std::back_inserter(tiers),
+                         [measure](const Row& row) { return row.measure == measure; });
+    return tiers;
+}
+
+/// Returns the saved completion in percent.
+double SaveCompletion(std::string_view fileName, double fraction) {
+    const double completion = fraction >= 1 - COMPLETION_TOLERANCE ? 1 : fraction;
+    save_file::WriteFraction(fileName, completion);
+    return completion * PERCENT;
+}
+
+template <typename Kind>
+auto CountMade(const std::map<Kind, bool>& made) {
+    return std::ranges::count_if(made, [](const auto& entry) { return entry.second; });
+}
+
+template <typename Kind>
+void ClearMade(std::map<Kind, bool>& made) {
+    for (auto& [kind, flag] : made) {
+        flag = false;
+    }
+}
+
+int CountPowerUpUses() {
+    int total = 0;
+    for (const auto& [id, uses] : Achievements::PowerUpsUsed) {
+        total += uses;
+    }
+    return total;
+}
+
+void UnlockIf(bool earned, std::string_view id) {
+    if (earned) {
+        Global::SocialGamingManagerRef->QueueNewAchievement(id);
+    }
+}
+
+} // namespace
+
+platform::GameServiceCatalogue Achievements::Catalogue() {
+    platform::GameServiceCatalogue catalogue;
+    for (const Row& row : achievement_table::ACHIEVEMENTS) {
+        const int steps = row.file.empty() ? 0 : row.target;
+        catalogue.achievements.push_back(
+            {std::string(row.id), std::string(row.name), std::string(row.description), steps});
+    }
+    for (std::size_t level = 0; level < AppRegistry::NUM_LEVELS; ++level) {
+        catalogue.leaderboards.push_back(
+            {std::string(Leaderboards::GetLeaderboardID(level)), "Level " + std::to_string(level + 1)});
+    }
+    return catalogue;
+}
+
+void Achievements::ResetAchievementStates() {
+    ClearMade(MatchTypesMade);
+    ClearMade(ColorMatchesMade);
+    for (const std::string_view id : PowerUps::OrderValidator) {
+        PowerUpsUsed[id] = 0;
+    }
+    NumStuckBoards = NumPuzzleRingsCollected = NumRocksDestroyed = 0;
+    NumTMatches = NumLMatches = NumMatch4s = NumMatch5s = NumTotalMatches = 0;
+    _checked.clear();
+}
+
+void Achievements::SetMatchesDuringDrop(int matches) {
+    _matchesDuringDrop = matches;
+    UnlockIf(matches >= CHAIN_REACTION_MATCHES, CHAIN_REACTION);
+}
+
+void Achievements::CheckAchievementProgress() {
+    CheckFeats();
+    CheckLevels();
+    CheckCount(Measure::HEARTS, NumPuzzleRingsCollected);
+    CheckCount(Measure::ROCKS, NumRocksDestroyed);
+    CheckCount(Measure::T_MATCHES, NumTMatches);
+    CheckCount(Measure::L_MATCHES, NumLMatches);
+    CheckCount(Measure::FOURS, NumMatch4s);
+    CheckCount(Measure::FIVES, NumMatch5s);
+    CheckCount(Measure::POWER_UPS, CountPowerUpUses());
+    CheckScore();
+    CheckCount(Measure::MATCHES, NumTotalMatches);
+}
+
+double Achievements::GetAchievementCompletion(std::string_view fileName, int count, int target) {
+    return SaveCompletion(fileName, save_file::ReadFraction(fileName) + static_cast<double>(count) / target);
+}
+
+void Achievements::CheckFeats() {
+    UnlockIf(CountMade(MatchTypesMade) >= MATCH_KINDS, MATCH_TYPES);
+    UnlockIf(CountMade(ColorMatchesMade) == std::ssize(PieceTypes), ALL_COLORS);
+    UnlockIf(NumStuckBoards >= STUCK_BOARDS_TO_BUST, BOARD_BUSTER);
+}
+
+/// Starred levels are a lifetime number already, so their completion is set instead of added to.
+void Achievements::CheckLevels() {
+    const std::vector<Row> tiers = Tiers(Measure::LEVELS);
+    // The last tier spans every level, so its file tells the count at the last check, even one of an earlier run.
+    const auto checked =
+        static_cast<int>(std::lround(save_file::ReadFraction(tiers.back().file) * tiers.back().target));
+    const auto starred =
+        static_cast<int>(std::ranges::count_if(AppRegistry::starsEarned, [](int stars) { return stars > 0; }));
+    const int count = std::max(starred, checked);
+    for (const Row& tier : tiers) {
+        const double completion = SaveCompletion(tier.file, static_cast<double>(count) / tier.target);
+        Global::SocialGamingManagerRef->QueueNewAchievementIncrement(tier.id, count - checked, completion);
+    }
+}
+
+void Achievements::CheckScore() {
+    const int total = UpdateLocalScore();
+    for (const Row& tier : Tiers(Measure::SCORE)) {
+        CheckLifetimeScore(tier.id, tier.target, total);
+    }
+}
+
+void Achievements::CheckLifetimeScore(std::string_view id, int threshold, int total) {
+    UnlockIf(total >= threshold, id);
+}
+
+/// Adds the new points to the lifetime score, and returns it.
+int Achievements::UpdateLocalScore() {
+    const std::int64_t sum = save_file::ReadCount(SCORE_FILE_NAME, MAX_LIFETIME_SCORE) +
+                             TakeUnchecked(Measure::SCORE, AppRegistry::CurrentPlayer->LevelScore);
+    const auto total = static_cast<int>(std::min<std::int64_t>(sum, MAX_LIFETIME_SCORE));
+    save_file::WriteCount(SCORE_FILE_NAME, total);
+    return total;
+}
+
+void Achievements::CheckCount(Measure measure, int levelTotal) {
+    AddProgress(measure, static_cast<int>(TakeUnchecked(measure, levelTotal)));
+}
+
+void Achievements::AddProgress(Measure measure, int count) {
+    for (const Row& tier : Tiers(measure)) {
+        const double completion = GetAchievementCompletion(tier.file, count, tier.target);
+        Global::SocialGamingManagerRef->QueueNewAchievementIncrement(tier.id, count, completion);
+    }
+}
+
+/// The part of one of the level's counts that no check has added yet; from now on it counts as added.
+std::int64_t Achievements::TakeUnchecked(Measure measure, std::int64_t levelTotal) {
+    return std::max<std::int64_t>(levelTotal - std::exchange(_checked[measure], levelTotal), 0);
+}
+
+} // namespace brisel

@@ -1,0 +1,61 @@
+#include "appstructure/misc/Player.h"
+
+#include "KVR_Vantle/Global.h"
+#include "KVR_Vantle/data/DataLoader.h"
+#include "appstructure/misc/SaveFile.h"
+#include "appstructure/misc/enums/PowerUps.h"
+#include "appstructure/repositories/PowerUpData.h"
+
+#include <string>
+
+namespace brisel {
+namespace {
+
+constexpr char FIELD_END = ',';
+
+/// Beyond anything earned in play, yet leaves a count from a damaged file room to grow without overflowing.
+constexpr int MAX_LOADED_COUNT = 1'000'000'000;
+
+/// Cuts the first field off the text. Once the text has run out, every field is empty.
+std::string_view TakeField(std::string_view& text) {
+    const std::size_t end = text.find(FIELD_END);
+    const std::string_view field = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    return field;
+}
+
+} // namespace
+
+void Player::Initialize() {
+    PowerUpCounts.clear();
+    MysteryPrizeEarnedStates.fill(false);
+    if (Global::DataLoaderRef->CheckIfFileExists(POWERUP_COUNT_FILENAME)) {
+        ParseStock(Global::DataLoaderRef->LoadFromTextFile(POWERUP_COUNT_FILENAME));
+    } else {
+        GrantStartingStock();
+    }
+}
+
+void Player::SaveCurrentPowerUpCounts() const {
+    std::string text;
+    for (const std::string_view id : PowerUps::OrderValidator) {
+        text += std::to_string(PowerUpCounts.at(id)) + FIELD_END;
+    }
+    Global::DataLoaderRef->WriteToTextFile(text, POWERUP_COUNT_FILENAME);
+}
+
+void Player::GrantStartingStock() {
+    constexpr std::array IDS{PowerUps::POWERUP_ONE, PowerUps::POWERUP_TWO, PowerUps::POWERUP_THREE,
+                             PowerUps::POWERUP_FOUR, PowerUps::POWERUP_FIVE};
+    for (std::size_t i = 0; i < IDS.size(); ++i) {
+        PowerUpCounts[IDS[i]] = PowerUpData::IAP_START_COUNTS[i];
+    }
+}
+
+void Player::ParseStock(std::string_view text) {
+    for (const std::string_view id : PowerUps::OrderValidator) {
+        PowerUpCounts[id] = save_file::ParseCount(TakeField(text), MAX_LOADED_COUNT);
+    }
+}
+
+} // namespace brisel

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "KVR_Vantle/display/MobileSprite.h"
+#include "KVR_Vantle/display/bitmap/MobileBitmap.h"
+#include "KVR_Vantle/display/screens/PopupDisplay.h"
+#include "KVR_Vantle/display/text/MobileText.h"
+#include "KVR_Vantle/display/text/MobileTextOutline.h"
+#include "KVR_Vantle/input/MobileButton.h"
+#include "platform/Tween.h"
+
+namespace brisel {
+
+/// Hands out the chests that the player is owed, one after the other, on a screen of its own. Each holds a power-up,
+/// which is granted and saved when the chest has been tapped open.
+class MysteryBoxPopup : public PopupDisplay {
+public:
+    MysteryBoxPopup();
+
+    /// Counts the chests of a claim when `AppRegistry::PrizeTapped` is set, and those of a level end otherwise. A
+    /// level end that is owed none closes the popup at once.
+    void AddToDisplayList() override;
+    void RemoveFromDisplayList() override;
+    void Update();
+
+private:
+    /// What the present chest is doing, in the order in which it does it.
+    enum class Phase { GROWING, AWAITING_TAP, OPENING, REVEALING, AWAITING_NEXT, FADING };
+
+    void CreateBox();
+    void CreateInfoText();
+
+    void GrowBox();
+    void SetBoxScale(double scale);
+    void OnBoxTweenComplete();
+    void OnBoxTap();
+    void OnBoxAnimationComplete();
+    void Reveal();
+    void OnContinueTap();
+    void RemovePrize();
+    void Fade();
+    void NextBoxOrClose();
+
+    /// Holds all the rest.
+    SpriteObject _screen;
+    MobileBitmap _background;
+    MobileSprite _box;
+    platform::Tween _boxTween;
+    MobileTextOutline _infoTextOutline;
+    MobileText _infoText;
+    MobileButton _continueBtn;
+    MobileBitmap _powerupIcon;
+
+    Phase _phase = Phase::GROWING;
+    /// The chests still to show, the present one included.
+    int _numBoxes = 0;
+    /// Index into `MysteryBoxData::MysteryBoxPrizes`.
+    int _boxPrize = 0;
+    int _revealFrames = 0;
+};
+
+} // namespace brisel
