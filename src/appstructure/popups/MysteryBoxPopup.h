@@ -2,24 +2,23 @@
 
 #include "KVR_Vantle/display/MobileSprite.h"
 #include "KVR_Vantle/display/bitmap/MobileBitmap.h"
-#include "KVR_Vantle/display/screens/PopupDisplay.h"
 #include "KVR_Vantle/display/text/MobileText.h"
 #include "KVR_Vantle/display/text/MobileTextOutline.h"
 #include "KVR_Vantle/input/MobileButton.h"
+#include "appstructure/popups/AppPopup.h"
 #include "platform/Tween.h"
 
 namespace brisel {
 
 /// Hands out the chests that the player is owed, one after the other, on a screen of its own. Each holds a power-up,
 /// which is granted and saved when the chest has been tapped open.
-class MysteryBoxPopup : public PopupDisplay {
+///
+/// Opening it counts the chests of a claim when `AppRegistry::PrizeTapped` is set, and those of a level end otherwise.
+/// For a level end that is owed none, it closes again at once.
+class MysteryBoxPopup : public AppPopup {
 public:
     MysteryBoxPopup();
 
-    /// Counts the chests of a claim when `AppRegistry::PrizeTapped` is set, and those of a level end otherwise. A
-    /// level end that is owed none closes the popup at once.
-    void AddToDisplayList() override;
-    void RemoveFromDisplayList() override;
     void Update();
 
 private:
@@ -29,16 +28,19 @@ private:
     void CreateBox();
     void CreateInfoText();
 
+    void OnOpen() override;
+    void OnClose() override;
+
     void GrowBox();
     void SetBoxScale(double scale);
     void OnBoxTweenComplete();
     void OnBoxTap();
     void OnBoxAnimationComplete();
     void Reveal();
+    void PosePrize();
     void OnContinueTap();
-    void RemovePrize();
     void Fade();
-    void NextBoxOrClose();
+    void Finish();
 
     /// Holds all the rest.
     SpriteObject _screen;

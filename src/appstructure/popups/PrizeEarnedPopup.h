@@ -1,30 +1,32 @@
 #pragma once
 
 #include "KVR_Vantle/display/bitmap/MobileBitmap.h"
-#include "KVR_Vantle/display/screens/PopupDisplay.h"
 #include "KVR_Vantle/display/text/MobileText.h"
 #include "KVR_Vantle/object/base/SpriteObject.h"
 #include "KVR_Vantle/util/StopWatch.h"
+#include "appstructure/popups/AppPopup.h"
 
 namespace brisel {
 
 /// The banner that announces a prize without interrupting play: it slides in from the top, holds, and slides out.
-class PrizeEarnedPopup : public PopupDisplay {
+/// It shows `AppRegistry::prizeEarnedText`, and starts over when it is opened again.
+class PrizeEarnedPopup : public AppPopup {
 public:
     PrizeEarnedPopup();
 
-    /// Shows `AppRegistry::prizeEarnedText`. A banner that is already showing starts over.
-    void AddToDisplayList() override;
-    void RemoveFromDisplayList() override;
     /// The banner moves only while this is called, once a frame.
     void Update();
 
 private:
-    /// The step of a slide in one frame, in heights of the banner.
-    static constexpr double MOVE_SPEED = 0.05;
+    /// A slide takes one step a frame.
+    static constexpr int SLIDE_STEPS = 20;
+    /// One step, in heights of the banner.
+    static constexpr double MOVE_SPEED = 1.0 / SLIDE_STEPS;
     /// In seconds.
     static constexpr double DISPLAY_TIME = 3;
 
+    void OnOpen() override;
+    void OnReopen() override { OnOpen(); }
     void SlideTo(int stepsAboveTop);
     void Close() { RemoveFromDisplayList(); }
 

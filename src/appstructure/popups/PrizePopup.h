@@ -1,21 +1,20 @@
 #pragma once
 
-#include "KVR_Vantle/display/screens/PopupDisplay.h"
+#include "KVR_Vantle/display/text/MobileText.h"
+#include "appstructure/popups/FramedPopup.h"
 #include "platform/LocalTime.h"
 
-#include <memory>
+#include <chrono>
 #include <string>
 #include <string_view>
 
 namespace brisel {
 
-class PrizePanel;
-
 /// The daily challenge: one objective a calendar day, whose prize is a mystery chest.
 ///
 /// The bookkeeping is static, because it runs whether or not the popup shows; its state is in `AppRegistry`. The one
 /// instance is the popup in which the player follows the challenge and claims the prize.
-class PrizePopup : public PopupDisplay {
+class PrizePopup : public FramedPopup {
 public:
     /// Sent on the stage when the player closes the popup.
     static constexpr std::string_view PRIZE_CLOSED = "prizeClosed";
@@ -26,10 +25,6 @@ public:
     static constexpr int PUZZLE = 2;
 
     PrizePopup();
-    ~PrizePopup() override;
-
-    void AddToDisplayList() override;
-    void RemoveFromDisplayList() override;
 
     /// Needs the player and the popups to exist.
     static void LoadPrizeData();
@@ -47,6 +42,10 @@ public:
     static bool IsClaimPending();
 
 private:
+    /// The length of a full bar, in widths of the prize frame.
+    static constexpr double BAR_BASE_SCALE = 0.9;
+    static constexpr int OBJECTIVE_FONT_SIZE = 35;
+
     static void IncrementPrize(int amount, int objective);
     static void UpdateTimer(const platform::LocalTime& now);
     static void ResetProgress(const platform::LocalTime& now);
@@ -54,18 +53,38 @@ private:
     static void EarnPrize(int objective);
     static void ClaimPrizes();
 
+    void CreateTexts();
+    void CreateChallenge();
+    void ShowContent() override;
+    void OnShown() override;
     void ShowState();
+    void DrawCountdown(bool claimed);
     void DrawProgress();
     void OnPiecePrizeButton();
-    void OnCloseTap();
+    void OnCloseTap() override;
 
     /// The date and the seconds field at the last check.
     static inline std::string prevDate;
     static inline int secLastFrame = 0;
-    /// The time to midnight at the last check.
-    static inline int _secondsLeft = 0;
+    /// As of the last check.
+    static inline std::chrono::seconds _timeToMidnight{};
 
-    std::unique_ptr<PrizePanel> _panel;
+    /// Holds the widgets below. They are hidden rather than removed, so that one which returns at midnight cannot
+    /// land in front of a popup opened since.
+    SpriteObject _content;
+    MobileText _text;
+    MobileText _timeLeftLabel;
+    MobileText _timeLeft;
+    MobileButton _piecesPrizeButton;
+
+    /// Holds the widgets of today's objective.
+    SpriteObject _challenge;
+    MobileText _dailyChallengeLabel;
+    MobileBitmap _prizeBorder1;
+    MobileText _objectiveLabel;
+    MobileText _objectiveProgress;
+    MobileBitmap _pieceBarBack;
+    MobileBitmap _objectiveBar;
 };
 
 } // namespace brisel
