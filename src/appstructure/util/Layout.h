@@ -9,6 +9,10 @@
 
 namespace brisel {
 
+namespace platform {
+class Container;
+}
+
 class KitObject;
 class MobileText;
 
@@ -52,6 +56,8 @@ inline void PlaceRow(std::initializer_list<KitObject*> elements, double gap, pla
 class Column {
 public:
     explicit Column(platform::Point topCenter = {}) : _next(topCenter) {}
+    /// Also puts the elements into `parent`, which can then be measured and placed as a whole.
+    explicit Column(platform::Container& parent) : _parent(&parent) {}
 
     /// Reserves a row of that height, and returns its centre.
     platform::Point AddSpace(double height);
@@ -62,6 +68,7 @@ public:
 
 private:
     platform::Point _next;
+    platform::Container* _parent = nullptr;
 };
 
 /// Gives a text the menus' lettering: the general font in a warm white.
