@@ -19,9 +19,9 @@ public:
 
 private:
     void PlacePanel();
-    void SetUpScoreLine(MobileText& label, std::string_view caption, MobileText& number, double centerInPanel);
-    void SetUpNumber(MobileText& number, int size, double inset, double centerInPanel) const;
-    void PlaceInPanel(MobileText& text, double left, double centerInPanel) const;
+    void SetUpScoreLine(MobileText& label, std::string_view caption, MobileText& number, double line);
+    void SetUpNumber(MobileText& number, int size, double inset, double line) const;
+    void PlaceInPanel(MobileText& text, double left, double line) const;
 
     GameClock _clock;
     MobileBitmap _panel;

@@ -24,14 +24,16 @@ public:
     void Deactivate() override;
     void Update() override;
 
-    /// The clock has run out on an idle board. From then on the level cannot be paused.
+    /// Pauses the level and its sound behind the pause popup, unless it is paused already or its end has begun.
+    void Pause() const;
+
+    /// The clock has run out on an idle board.
     bool LevelEndBegun() const { return _gameEndTimerStarted; }
     const MatchBoard& Board() const { return _board; }
 
 private:
     // The screen and the frame: BriselManager.cpp.
     void SetUpBoard();
-    void StartMusic();
     void UpdateLevel();
     void OnPauseButtonTap();
 
@@ -50,18 +52,19 @@ private:
     void ShowPowerUps();
     void RemovePowerUps();
     void UsePowerUp(platform::Event& event);
-    void ChoosePowerUp(std::string_view id);
+    void StartAiming();
     void ClearPowerUpChoice();
-    void MatchButtonToChoice(std::string_view id);
+    void MatchButtonToChoice(std::string_view id) const;
     void UseBoardBreaker();
     void UseExtendPlay();
     void OnPowerupAreaTouch(platform::TouchEvent& tap);
-    void AbortPowerup();
+    /// Gives the aimed power-up back unused.
+    void AbortPowerup() { ClearPowerUpChoice(); }
+    void SpendPowerUp();
 
     // The level end: BriselManagerLevelEnd.cpp.
     void GameEndLogic();
     void BeginLevelEnd();
-    bool GoalReached() const;
     void FinishLevelEnd();
     void ManageSaveFile() const;
 

@@ -2,13 +2,12 @@
 
 #include "KVR_Vantle/input/MobileButton.h"
 #include "KVR_Vantle/util/StopWatch.h"
+#include "appstructure/misc/enums/PowerUpTypes.h"
 #include "platform/display/Shape.h"
 
 #include <string_view>
 
 namespace brisel {
-
-enum class PowerUpTypes;
 
 /// A button of the power-up toolbar. After a use it cools down under a dark pie that shrinks with the seconds or
 /// moves still to go. Its down picture means both "chosen" and "none in stock".
@@ -35,13 +34,12 @@ public:
     PowerUpTypes Type() const { return _type; }
     /// How many of this power-up the player holds.
     int Stock() const;
-    /// The seconds or moves that the button must still wait.
-    double CooldownRemaining() const;
 
     /// Whether a tap may use the power-up. `Disabled` only silences the press feedback.
     bool Enabled = false;
 
 private:
+    bool IsCooling() const { return !Enabled && !_consumed && Stock() > 0; }
     void ShowUpTexture(bool up);
     void Lock();
     void EndCooldown();
@@ -49,7 +47,7 @@ private:
     void DrawCooldownMask();
 
     std::string_view _id;
-    PowerUpTypes _type{};
+    PowerUpTypes _type = PowerUpTypes::PERSISTENT;
     /// A once-per-level power-up has had its use.
     bool _consumed = false;
     /// Runs in timed levels; in moves levels it only holds the moves to go.
@@ -59,6 +57,7 @@ private:
     /// The seconds that remained when the pie was last drawn.
     double _lastRedrawTime = 0;
     platform::Shape _pieMask;
+    platform::Point _maskCenter;
     double _maskRadius = 0;
 };
 

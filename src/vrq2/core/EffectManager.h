@@ -18,9 +18,6 @@ struct MatchRecord;
 /// Points are in fractions of the stage.
 class EffectManager {
 public:
-    /// The particles of a burst whose caller names no number.
-    static constexpr int DEFAULT_BURST_COUNT = 3;
-
     EffectManager();
 
     void Update();
@@ -29,13 +26,13 @@ public:
 
     /// Shows a rising text in the colour of the match's shape, and brings the HUD's score up to date.
     void GenerateScoreBurst(Vector2 position, std::string_view text, const MatchRecord* match = nullptr,
-                            double life = ScoreBurst::DEFAULT_DURATION);
+                            double life = GameData::SCOREBURST_LIFE);
     /// Strikes 1, 3 or 9 cells, starting from the first one's top-left corner.
     void GenerateLightning(Vector2 position, int cells, MatchAlignment alignment);
     /// `position` is the explosion's top-left corner.
     void GenerateExplosion(Vector2 position);
     /// Sends `baseCount` particles, or by chance one more, flying outward.
-    void GenerateParticleBurst(Vector2 position, int baseCount = DEFAULT_BURST_COUNT);
+    void GenerateParticleBurst(Vector2 position, int baseCount = GameData::PIECE_PARTICLE_EMISSION_BASE);
     /// Sends large particles from one point to another: three or four, unless `count` says otherwise.
     void GenerateBonusParticles(Vector2 from, Vector2 to, bool keepColor = false,
                                 std::optional<int> count = std::nullopt);
@@ -53,8 +50,6 @@ public:
     bool ScreenBlocked() const { return _restrictors.front().IsActive; }
 
 private:
-    void UpdateMysteryIcon();
-
     DisplayObjectPool<ScoreBurst> _scorePool{13, 1};
     DisplayObjectPool<Lightning> _lightningPool{3, 1};
     DisplayObjectPool<Explosion> _explosionPool{3, 1};

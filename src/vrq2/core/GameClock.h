@@ -13,9 +13,6 @@ namespace brisel {
 /// The limit of a level: a shrinking bar of seconds or a counter of moves, with the warnings that it is running out.
 class GameClock {
 public:
-    /// Sent on the stage whenever the moves are set to five or fewer, except by the bonus count.
-    static constexpr std::string_view LOW_MOVES = "LowMoves";
-
     GameClock();
 
     /// Readies the clock for a level of that many seconds or moves. The board's frame must be in place.

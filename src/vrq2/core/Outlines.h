@@ -1,13 +1,11 @@
 #pragma once
 
 #include "KVR_Vantle/display/bitmap/MobileBitmap.h"
+#include "vrq2/data/PuzzleModeBoards.h"
 
 #include <deque>
-#include <span>
 
 namespace brisel {
-
-struct LayoutCell;
 
 /// The border around a level's walls: one tile for each blocker cell, open towards the blockers next to it.
 class Outlines {
@@ -16,12 +14,12 @@ public:
     Outlines();
 
     /// Replaces the tiles by those of a layout. The board must have been generated from it.
-    void DrawOutlines(std::span<const LayoutCell> layout);
+    void DrawOutlines(const Layout& layout);
     void AddToDisplayList();
     void RemoveFromDisplayList();
 
 private:
-    void AddTile(int row, int column);
+    void AddTile(Cell cell);
 
     /// The size of a cell, in pixels.
     const double WIDTH;

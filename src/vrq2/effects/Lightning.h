@@ -2,10 +2,9 @@
 
 #include "KVR_Vantle/display/bitmap/MobileBitmap.h"
 #include "KVR_Vantle/math/Vector2.h"
+#include "vrq2/enum/MatchAlignment.h"
 
 namespace brisel {
-
-enum class MatchAlignment;
 
 /// A bolt that crackles over a line of cleared cells for half a second.
 class Lightning : public MobileBitmap {
@@ -16,7 +15,6 @@ public:
     /// Throws for any other number of cells.
     void Reset(Vector2 corner, int cells, MatchAlignment alignment);
     void Update();
-    void RemoveFromDisplayList() override;
 
 private:
     double _age = 0;

@@ -28,7 +28,7 @@ public:
     /// Points are in fractions of the stage.
     void Init(const ParticleStyle& style, Vector2 start, Vector2 target, platform::Rgb color);
     void Update();
-    /// Erases the dot; the particle flies on unseen.
+    /// Erases its look; the particle flies on unseen.
     void Clear();
 
 private:

@@ -2,22 +2,19 @@
 
 #include "KVR_Vantle/display/text/MobileText.h"
 #include "KVR_Vantle/math/Vector2.h"
+#include "vrq2/data/GameData.h"
 
 namespace brisel {
 
 /// A text that rises from where points were won, and fades as it goes.
 class ScoreBurst : public MobileText {
 public:
-    /// In seconds.
-    static constexpr double DEFAULT_DURATION = 4;
-
     ScoreBurst();
 
-    /// Shows the text at `start`, in fractions of the stage.
+    /// Shows the text at `start`, in fractions of the stage, for `duration` seconds.
     void SetBurstParameters(Vector2 start, std::string_view text, platform::Rgb color,
-                            double duration = DEFAULT_DURATION);
+                            double duration = GameData::SCOREBURST_LIFE);
     void Update();
-    void RemoveFromDisplayList() override;
 
 private:
     Vector2 _start;
