@@ -11,12 +11,11 @@ namespace brisel {
 /// Three stars in a row, filled from the left.
 class StarRating : public SpriteObject {
 public:
-    /// `gap` is in art pixels.
-    StarRating(double scale, double gap);
+    StarRating();
 
+    /// `pitch` is the distance between two stars' left edges, in pixels.
+    void Arrange(double scale, double pitch);
     void SetFilled(int count);
-    /// Spaces the stars by the distance between their left edges, in pixels.
-    void SetPitch(double pitch);
 
 protected:
     const MobileBitmap& Star(int slot) const { return _stars.at(slot); }

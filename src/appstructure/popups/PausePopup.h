@@ -20,10 +20,10 @@ private:
 
     void OnCloseTap() override;
     void OnMenuTap();
+    static void OnCreditsTap();
     void OnSoundTap();
 
     MobileSprite _elementContainer;
-    MobileSprite _buttonsContainer;
     MobileBitmap _caption;
     MobileButton _menuButton;
     MobileButton _creditsButton;

@@ -24,11 +24,12 @@ public:
 
 private:
     void CreateButtons();
+    std::function<bool()> BusyTest() const;
     void Arrange();
 
     void ShowContent() override;
     void ShowScores();
-    void ShowButtons();
+    void ShowOutcome();
     void OnShown() override;
     void AwardStars();
     void OnClose() override;

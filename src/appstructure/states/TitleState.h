@@ -34,6 +34,8 @@ private:
 
     void SetLogoScale(double scale);
     void ZoomLogo();
+    static void OnPlayTap();
+    static void OnPrizeTap();
     void OnPrizeClosed();
 
     TitleBackground _background;

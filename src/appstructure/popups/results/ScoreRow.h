@@ -13,8 +13,8 @@ public:
     explicit ScoreRow(std::string_view captionTexture);
 
     void SetScore(std::int64_t score);
-    /// The number's empty margins do not count.
-    double LineHeight() const { return _caption.Height(); }
+    /// The number's empty margins do not count, so that rows can stand close together.
+    platform::Rect LocalBounds() const override;
 
 private:
     MobileBitmap _caption;

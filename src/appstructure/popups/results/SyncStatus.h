@@ -1,13 +1,11 @@
 #pragma once
 
-#include "KVR_Vantle/display/bitmap/MobileBitmap.h"
-#include "KVR_Vantle/display/text/MobileText.h"
-#include "KVR_Vantle/object/base/SpriteObject.h"
+#include "appstructure/util/InfoBox.h"
 
 namespace brisel {
 
 /// Sends a result to the game service, and tells the player in an info box how that is going.
-class SyncStatus : public SpriteObject {
+class SyncStatus : public InfoBox {
 public:
     SyncStatus();
 
@@ -20,12 +18,9 @@ private:
     void Sync();
     void OnSyncFinished(const platform::Event& event);
     void StopWaiting();
-    void SetInfo(std::string_view info);
 
     /// The game service's name.
     std::string _curPlatform;
-    MobileBitmap _box;
-    MobileText _text;
 };
 
 } // namespace brisel
