@@ -36,7 +36,8 @@ std::string_view TimeBadge(TimerModes mode) {
 
 LevelIcon::LevelIcon() {
     layout::StyleText(_number, layout::ArtTextSize(NUMBER_SIZE), platform::TextAlign::CENTER);
-    for (KitObject* layer : std::initializer_list<KitObject*>{&_base, &_modeBadge, &_timeBadge, &_lock, &_number, &_stars}) {
+    for (KitObject* layer :
+         std::initializer_list<KitObject*>{&_base, &_modeBadge, &_timeBadge, &_lock, &_number, &_stars}) {
         layer->AddToDisplayList(this);
     }
 }

@@ -78,7 +78,8 @@ LevelPreviewPopup::LevelPreviewPopup() : FramedPopup(NORMAL_DIMMING, CloseContro
     _playButton.CreateButton(AppAssetStore::popup_powerUpSelect_button_play, {this, &LevelPreviewPopup::OnPlayTap}, {},
                              AppAssetStore::sound_buttonTap);
     _playButton.SetScale(PLAY_SCALE * std::min(frame.height / layout::Art(DESIGN_FRAME_HEIGHT), 1.0));
-    layout::PlaceBottomCenter(_playButton, {frame.Center().x, frame.Bottom() - PLAY_MARGIN / DESIGN_FRAME_HEIGHT * frame.height});
+    layout::PlaceBottomCenter(_playButton,
+                              {frame.Center().x, frame.Bottom() - PLAY_MARGIN / DESIGN_FRAME_HEIGHT * frame.height});
 }
 
 void LevelPreviewPopup::ShowContent() {

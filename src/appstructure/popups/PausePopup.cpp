@@ -9,6 +9,7 @@
 #include "appstructure/states/TitleState.h"
 #include "appstructure/util/Layout.h"
 #include "appstructure/util/SoundSwitch.h"
+#include "vrq2/events/GameEvents.h"
 
 namespace brisel {
 
@@ -49,11 +50,11 @@ void PausePopup::ShowContent() {
 }
 
 void PausePopup::OnShown() {
-    Global::StageRef->DispatchEvent(GAME_PAUSED);
+    Global::StageRef->DispatchEvent(GameEvents::GAME_PAUSED);
 }
 
 void PausePopup::OnClose() {
-    Global::StageRef->DispatchEvent(GAME_RESUMED);
+    Global::StageRef->DispatchEvent(GameEvents::GAME_RESUMED);
 }
 
 void PausePopup::OnCloseTap() {

@@ -5,12 +5,9 @@
 namespace brisel {
 
 /// The in-game menu. Whoever opens it has already paused the game and the sound; closing it resumes both.
+/// It announces its opening and closing on the stage (see `GameEvents`).
 class PausePopup : public FramedPopup {
 public:
-    // Sent on the stage as the popup opens and closes.
-    static constexpr std::string_view GAME_PAUSED = "gamePaused";
-    static constexpr std::string_view GAME_RESUMED = "gameResumed";
-
     PausePopup();
 
 private:

@@ -18,11 +18,15 @@ namespace brisel {
 PopupContainer::PopupContainer()
     : _creditsPopup(std::make_unique<CreditsPopup>()),
       _difficultySelectPopup(std::make_unique<DifficultySelectPopup>()),
-      _inviteFriendsPopup(std::make_unique<InviteFriendsPopup>()), _freeStuffPopup(std::make_unique<FreeStuffPopup>()),
+      _inviteFriendsPopup(std::make_unique<InviteFriendsPopup>()),
+      _freeStuffPopup(std::make_unique<FreeStuffPopup>()),
       _levelPreviewPopup(std::make_unique<LevelPreviewPopup>()),
-      _levelSelectPopup(std::make_unique<LevelSelectPopup>()), _mysteryBox(std::make_unique<MysteryBoxPopup>()),
-      _pausePopup(std::make_unique<PausePopup>()), _powerUpSelectPopup(std::make_unique<PowerUpSelectPopup>()),
-      _prizeEarnedPopup(std::make_unique<PrizeEarnedPopup>()), _prizePopup(std::make_unique<PrizePopup>()),
+      _levelSelectPopup(std::make_unique<LevelSelectPopup>()),
+      _mysteryBox(std::make_unique<MysteryBoxPopup>()),
+      _pausePopup(std::make_unique<PausePopup>()),
+      _powerUpSelectPopup(std::make_unique<PowerUpSelectPopup>()),
+      _prizeEarnedPopup(std::make_unique<PrizeEarnedPopup>()),
+      _prizePopup(std::make_unique<PrizePopup>()),
       _resultsPopup(std::make_unique<ResultsPopup>()) {}
 
 PopupContainer::~PopupContainer() = default;

@@ -34,7 +34,8 @@ PowerUpSelectPopup::PowerUpSelectPopup()
     : FramedPopup(DEEP_DIMMING, CloseControl::PAIR), _infoBox(AppAssetStore::popup_infobox_350, INFO_SIZE) {
     PowerUpData::Initialize();
     CreateSlots();
-    _playButton.CreateButton(AppAssetStore::popup_powerUpSelect_button_play, {this, &PowerUpSelectPopup::OnPlayButtonTap});
+    _playButton.CreateButton(AppAssetStore::popup_powerUpSelect_button_play,
+                             {this, &PowerUpSelectPopup::OnPlayButtonTap});
     _playButton.SetScale(PLAY_SCALE);
     Arrange();
 }
@@ -46,7 +47,8 @@ void PowerUpSelectPopup::CreateSlots() {
         const PowerUpDataProperties& data = PowerUpData::Data.at(button.ID);
         button.CreateButton(data.upTexture, {this, &PowerUpSelectPopup::OnPowerUpSelectButtonTap}, data.downTexture,
                             AppAssetStore::sound_powerUpToggle, /*toggle=*/true);
-        count.SetParameters({}, layout::ArtTextSize(COUNT_SIZE), Consts::Color::AntiqueWhite, platform::TextAlign::CENTER);
+        count.SetParameters({}, layout::ArtTextSize(COUNT_SIZE), Consts::Color::AntiqueWhite,
+                            platform::TextAlign::CENTER);
     }
 }
 

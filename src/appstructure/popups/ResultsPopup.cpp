@@ -42,8 +42,11 @@ bool IsNextLevelOpen() {
 } // namespace
 
 ResultsPopup::ResultsPopup()
-    : FramedPopup(NORMAL_DIMMING, CloseControl::PAIR), _levelScore(AppAssetStore::popup_results_captionLast),
-      _bestScore(AppAssetStore::popup_results_captionTop), _shareRow(BusyTest()), _ratingQuestion(BusyTest()) {
+    : FramedPopup(NORMAL_DIMMING, CloseControl::PAIR),
+      _levelScore(AppAssetStore::popup_results_captionLast),
+      _bestScore(AppAssetStore::popup_results_captionTop),
+      _shareRow(BusyTest()),
+      _ratingQuestion(BusyTest()) {
     _heading.ApplyTexture(AppAssetStore::popup_results_success);
     CreateButtons();
     Arrange();
@@ -79,7 +82,8 @@ void ResultsPopup::ShowContent() {
     _syncStatus.Submit();
 
     Show(_column);
-    for (KitObject* element : std::initializer_list<KitObject*>{&_stars, &_shareRow, &_syncStatus, &_menuButton, &_nextButton, &_gamesButton}) {
+    for (KitObject* element : std::initializer_list<KitObject*>{&_stars, &_shareRow, &_syncStatus, &_menuButton,
+                                                                &_nextButton, &_gamesButton}) {
         Show(*element, &_column);
     }
 }

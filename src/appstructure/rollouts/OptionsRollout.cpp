@@ -10,7 +10,8 @@ namespace brisel {
 
 OptionsRollout::OptionsRollout()
     : CornerRollout(AppAssetStore::rollout_options_button_toggleUp, Corner::LEFT),
-      _sndBtn(AddRolloutButton(AppAssetStore::rollout_options_button_soundOn, {this, &OptionsRollout::OnSoundToggleTap})) {
+      _sndBtn(
+          AddRolloutButton(AppAssetStore::rollout_options_button_soundOn, {this, &OptionsRollout::OnSoundToggleTap})) {
     AddRolloutButton(AppAssetStore::rollout_options_button_helpPopup, &OptionsRollout::OnInfoTap);
 }
 

@@ -17,7 +17,6 @@
 #include "appstructure/repositories/MysteryBoxData.h"
 #include "vrq2/data/GameAssetStore.h"
 #include "vrq2/data/GameRegistry.h"
-#include "vrq2/data/StaticBoards.h"
 
 namespace brisel {
 
