@@ -3,12 +3,16 @@
 #include "platform/Tracked.h"
 
 #include <functional>
+#include <string_view>
 
 namespace brisel {
 
 /// Asks the player to rate the game, until they decline or have rated this version.
 class RatingQuestion : public platform::Tracked {
 public:
+    /// Once this marker file exists, the question is never asked again.
+    static constexpr std::string_view RATE_FILE_NAME = "shouldShowRate";
+
     /// No e-mail composer opens while `isBusy` holds.
     explicit RatingQuestion(std::function<bool()> isBusy);
 
@@ -16,6 +20,10 @@ public:
     void AskIfDue();
 
 private:
+    std::function<void()> Answer(void (RatingQuestion::*handler)() const) const;
+    void OnNotHavingFun() const;
+    void OnWriteToSupport() const;
+
     std::function<bool()> _isBusy;
 };
 

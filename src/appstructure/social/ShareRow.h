@@ -18,7 +18,27 @@ public:
     void SetScore(std::uint32_t score);
 
 private:
+    static constexpr std::string_view FACEBOOK_POST_TITLE{};
+    static constexpr std::string_view FACEBOOK_POST_CAPTION = "Caption!";
+    static constexpr std::string_view FACEBOOK_POST_DESCRIPTION{};
+    const std::string EMAIL_SUBJECT = "Join me on " + Global::AppName + "!";
+
+    void AddChannel(MobileButton& button, std::string_view texture, void (ShareRow::*onTap)());
+
+    void OnFacebookTap();
+    void OnTwitterTap();
+    void OnEmailTap();
+
     std::function<bool()> _isBusy;
+    /// Stays empty: the words of a post are the player's own.
+    std::string _facebookMessage;
+    std::string _twitterMessage;
+    /// In HTML.
+    std::string _emailMessage;
+    MobileBitmap _caption;
+    MobileButton _facebookButton;
+    MobileButton _twitterButton;
+    MobileButton _emailButton;
 };
 
 } // namespace brisel

@@ -10,6 +10,8 @@ struct AlertButton {
     std::string label;
     /// Runs between frames once the alert has closed; may be empty.
     std::function<void()> onTap{};
+    /// The answer that goes ahead with what the alert offers; a device may make it stand out.
+    bool affirmative = false;
 };
 
 struct Alert {
