@@ -11,6 +11,7 @@
 #include "appstructure/popups/ResultsPopup.h"
 #include "appstructure/repositories/AppAssetStore.h"
 #include "appstructure/repositories/AppRegistry.h"
+#include "vrq2/data/FirstPlay.h"
 #include "vrq2/data/GameAssetStore.h"
 #include "vrq2/data/GameRegistry.h"
 
@@ -19,10 +20,10 @@
 namespace brisel {
 namespace {
 
-void MarkPlayed(bool& played, std::string_view markerFile) {
-    if (!played) {
-        played = true;
-        save_file::CreateIfMissing(markerFile);
+void MarkPlayed(const FirstPlay& first) {
+    if (!first.played) {
+        first.played = true;
+        save_file::CreateIfMissing(first.markerFile);
     }
 }
 
@@ -30,18 +31,18 @@ void MarkPlayed(bool& played, std::string_view markerFile) {
 void RecordFirstPlays(const Player& player) {
     switch (player.CurrentMode) {
     case GameMode::CLASSIC:
-        MarkPlayed(GameRegistry::ClassicPlayed, "cp.vrq");
+        MarkPlayed(first_play::CLASSIC);
         if (player.CurrentLevel == AppRegistry::MOVE_TUTORIAL_LEVEL) {
-            MarkPlayed(GameRegistry::MoveModePlayed, "mm.vrq");
+            MarkPlayed(first_play::MOVE_MODE);
         }
         break;
     case GameMode::SPACE:
-        MarkPlayed(GameRegistry::SpacePlayed, "sp.vrq");
+        MarkPlayed(first_play::SPACE);
         break;
     case GameMode::PUZZLE:
-        MarkPlayed(GameRegistry::PuzzlePlayed, "pp.vrq");
+        MarkPlayed(first_play::PUZZLE);
         if (player.CurrentLevel == AppRegistry::POWERUP_TUTORIAL_LEVEL) {
-            MarkPlayed(GameRegistry::PowerupHelpPlayed, "ph.vrq");
+            MarkPlayed(first_play::POWERUP_HELP);
         }
         break;
     }

@@ -1,6 +1,7 @@
 #include "appstructure/misc/PowerUpContainer.h"
 
 #include "KVR_Vantle/enums/ColorEnum.h"
+#include "appstructure/misc/CountLabel.h"
 #include "appstructure/misc/Player.h"
 #include "appstructure/misc/enums/PowerUps.h"
 #include "appstructure/repositories/AppAssetStore.h"
@@ -16,7 +17,6 @@ namespace {
 /// In fractions of the stage's width.
 constexpr double BUTTON_GAP = 0.03;
 constexpr int COUNT_TEXT_SIZE = 30;
-constexpr int LARGEST_COUNT_SHOWN = 9999;
 
 } // namespace
 
@@ -26,8 +26,7 @@ void PowerUpContainer::Slot::ShowText(std::string_view text) {
 }
 
 void PowerUpContainer::Slot::ShowCount() {
-    const int count = button.Stock();
-    ShowText(count > LARGEST_COUNT_SHOWN ? ">10K" : "x" + std::to_string(count));
+    ShowText(CountLabel(button.Stock()));
 }
 
 void PowerUpContainer::CreatePowerUps() {

@@ -2,14 +2,13 @@
 
 #include "KVR_Vantle/Consts.h"
 #include "KVR_Vantle/state/StateManager.h"
+#include "appstructure/misc/CountLabel.h"
 #include "appstructure/misc/Player.h"
 #include "appstructure/repositories/AppAssetStore.h"
 #include "appstructure/repositories/AppRegistry.h"
 #include "appstructure/repositories/PowerUpData.h"
 #include "appstructure/states/GameSwitchboard.h"
 #include "appstructure/util/Layout.h"
-
-#include <string>
 
 namespace brisel {
 
@@ -23,10 +22,6 @@ constexpr double INFO_GAP = 20;
 constexpr double COUNTS_HEIGHT = 48;
 /// In stage heights.
 constexpr double FRAME_PADDING = 0.05;
-
-std::string CountLabel(int count) {
-    return count < 10000 ? "x" + std::to_string(count) : ">10K";
-}
 
 } // namespace
 

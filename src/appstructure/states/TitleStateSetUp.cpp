@@ -15,8 +15,8 @@
 #include "appstructure/repositories/AppAssetStore.h"
 #include "appstructure/repositories/AppRegistry.h"
 #include "appstructure/repositories/MysteryBoxData.h"
+#include "vrq2/data/FirstPlay.h"
 #include "vrq2/data/GameAssetStore.h"
-#include "vrq2/data/GameRegistry.h"
 
 namespace brisel {
 
@@ -39,12 +39,9 @@ void GenerateAnimations() {
 }
 
 void LoadFirstPlayFlags() {
-    const DataLoader& files = *Global::DataLoaderRef;
-    GameRegistry::ClassicPlayed = files.CheckIfFileExists("cp.vrq");
-    GameRegistry::SpacePlayed = files.CheckIfFileExists("sp.vrq");
-    GameRegistry::PuzzlePlayed = files.CheckIfFileExists("pp.vrq");
-    GameRegistry::MoveModePlayed = files.CheckIfFileExists("mm.vrq");
-    GameRegistry::PowerupHelpPlayed = files.CheckIfFileExists("ph.vrq");
+    for (const auto& [played, markerFile] : first_play::ALL) {
+        played = Global::DataLoaderRef->CheckIfFileExists(markerFile);
+    }
 }
 
 void SetUpSharing() {
