@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KVR_Vantle/util/StaticClass.h"
+#include "platform/Geometry.h"
 #include "vrq2/core/FixedList.h"
 #include "vrq2/core/MatchRecord.h"
 #include "vrq2/data/Grid.h"
@@ -33,6 +34,8 @@ public:
     /// The whole row or column through a piece, from the left or from the top.
     static PieceList GetPiecesInLine(const MatchPiece& piece, MatchAlignment alignment);
 
+    /// Where the piece of a cell rests: its top-left corner, in stage pixels.
+    static platform::Point GetCellPosition(Cell cell);
     static MatchPieceType GetRandomColor();
 };
 

@@ -25,7 +25,7 @@ public:
     /// Deals the level's type grid. The clock must be in place, since the cells are centred below it.
     void InstantiateNewBoard();
     /// Lets the dealt pieces fall in.
-    void DropPieces();
+    static void DropPieces();
 
     void Update();
 
@@ -53,14 +53,16 @@ private:
     void PuzzlePieceZooming();
     void PlaceHearts();
     void GameUpdate();
-    void UpdateRemoval();
+    static void UpdateRemoval();
     void UpdateHint();
     void RestartHint();
     void OnPowerUpUsed();
     void OnPuzzlePieceCleared();
     void onLockedPieceCleared();
+    static void OnLoadNextPuzzleLevel() {}
 
     // MatchBoardGeneration.cpp
+    /// False when it had to fall back on the fixed board.
     bool DealBoard();
     static void GenerateBoard();
     void RigBoard() const;
@@ -75,11 +77,11 @@ private:
     void HoldPiece(MatchPiece& piece);
     void ReleasePiece();
     void AttemptSwap(MatchPiece& touched, MatchPiece& neighbour);
-    void CountMove();
+    void OnValidSwap();
     void UpdateSwap();
 
     // MatchBoardHelp.cpp
-    Help ChooseHelp(bool rigged) const;
+    Help ChooseHelp(bool fallbackBoard) const;
     void QueueHelp(Help help);
     void HelpUpdate();
     void SetUpPendingHelp();
@@ -88,8 +90,11 @@ private:
     void SetUpPuzzleHelp();
     void SetUpPowerupHelp();
     void SetUpMoveHelp();
-    void ShowHelpBelow(const MatchPiece& piece, double gap, std::string_view picture, platform::Container* layer);
+    void ShowHelp(std::string_view picture, platform::Container* layer);
+    /// Hangs the picture below the centre of a piece, by `gap` cells.
+    void PointHelpAt(Cell cell, double gap);
     void MoveSwapArrow();
+    void PlaceSwapArrow(double distance);
     void EndHelp();
     void AttemptHelpRemoval(const platform::TouchEvent* touch = nullptr);
 
@@ -98,6 +103,7 @@ private:
     void OnPieceFinalDropComplete();
     void ScoringUpdate();
     void MakeBonusTick();
+    void StopBonusSound();
     void WaitForBonus(double seconds);
 
     MobileBitmap _background;
@@ -139,8 +145,10 @@ private:
     /// The seconds or moves that were left when the level was won.
     double _bonusTotal = 0;
     int _bonusTicksMade = 0;
-    /// From the first tick until the end delay, which is as long as the count's sound plays.
-    bool _bonusCounting = false;
+    /// Where the count sends its particles, in fractions of the stage.
+    Vector2 _bonusTarget;
+    /// From the first tick until the end delay.
+    bool _bonusSoundPlaying = false;
 };
 
 } // namespace brisel

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "KVR_Vantle/math/Vector2.h"
 #include "KVR_Vantle/util/StaticClass.h"
 #include "vrq2/core/GameUtils.h"
 
-namespace brisel {
+#include <optional>
 
-struct Vector2;
+namespace brisel {
 
 /// Turns matches and power-ups into points, effects, sounds, damage to rocks and pieces marked for removal. Nothing
 /// here moves a piece: the board's sweep and the dropper follow.
@@ -36,18 +37,24 @@ private:
         bool rockDestroyed = false;
     };
 
-    static void ProcessMatch(const MatchRecord& match);
-    static void ProcessMatchThree(const MatchRecord& match, const PieceList& pieces);
-    static void ProcessMatchFour(const MatchRecord& match, const PieceList& pieces);
-    static void ProcessMatchFive(const MatchRecord& match, const PieceList& pieces);
-    static void ProcessL(const MatchRecord& match, const PieceList& pieces);
-    static void ProcessBigT(const MatchRecord& match, const PieceList& pieces);
+    /// How the cells of a match are paid for.
+    struct Scoring {
+        int multiplier = 0;
+        Vector2 textPosition;
+    };
+
+    /// Shows, sounds and counts the match's shape. A line of five, which scores by itself, yields nothing.
+    static std::optional<Scoring> ProcessShape(const MatchRecord& match, const PieceList& pieces);
+    static Scoring ProcessMatchThree(const MatchRecord& match, const PieceList& pieces);
+    static Scoring ProcessMatchFour(const MatchRecord& match, const PieceList& line);
+    static void ProcessMatchFive(const MatchRecord& match);
+    static Scoring ProcessL(const PieceList& block);
+    static Scoring ProcessBigT(const MatchPiece& junction);
 
     static void LookForLockedPieces(const PieceList& pieces);
     /// Hits the piece if it is a rock, and tells whether it is a destroyed one.
-    static bool ProcessLockedPiece(MatchPiece* piece, bool fromPowerUp = false);
-    static void CreatePieceEffects(const PieceList& pieces, const MatchRecord& match, int multiplier,
-                                   Vector2 scorePosition);
+    static bool ProcessLockedPiece(MatchPiece& piece, bool fromPowerUp = false);
+    static void CreatePieceEffects(const PieceList& pieces, const MatchRecord& match, Scoring scoring);
 
     static Damage Blast(const PieceList& pieces);
     static void ReleaseBoardIfUnharmed(Damage damage);

@@ -20,18 +20,20 @@ public:
     void Initialize(platform::Container* container = nullptr, bool registered = false, bool addNow = true) override;
 
     Cell GetCell() const { return {Row, Column}; }
-    /// In fractions of the stage.
+    /// Writes the piece and its type into its cell of the registry's grids.
+    void EnterGrids();
+
+    // In fractions of the stage.
     Vector2 TopLeft() const { return {Rx(), Ry()}; }
     Vector2 TopCenter() const { return {RCenterX(), Ry()}; }
     Vector2 Center() const { return {RCenterX(), RCenterY()}; }
 
-    /// Not for a heart.
+    /// A rock shows its weakest look; `SetHP` picks the right one.
     void SetNormalTexture();
     /// Only for a colour.
     void SetHintTexture();
     /// For a type that has a selected look; none has.
     void SetSelectedTexture();
-    void BecomeHeart();
 
     int HP() const { return _hp; }
     /// Shows a rock's new strength, and destroys it at 0. Ignored while `HitThisFrame`, and for a rock already gone.
@@ -47,6 +49,10 @@ public:
     /// Advances the slide by one frame.
     void Swap();
     bool IsSwapping() const { return _slide.axis != nullptr; }
+
+    /// The dropper keeps track of falls, so a piece never counts itself as dropping.
+    static bool IsDropping() { return false; }
+    static bool DropComplete() { return !IsDropping(); }
 
     // Setting these neither moves the piece nor changes its picture.
     MatchPieceType Type = MatchPieceType::GREEN;

@@ -41,6 +41,7 @@ public:
     static void OnActivate(platform::Event& event);
 
 private:
+    static void Reset();
     static void RemoveAllPiecesInMatch(const MatchRecord& match);
     static void DropColumn(int column, bool initialFill);
     static void DropNewPiece(Cell cell, int placeInStack, bool initialFill);

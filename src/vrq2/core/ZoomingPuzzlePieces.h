@@ -4,6 +4,9 @@
 #include "vrq2/core/FixedList.h"
 #include "vrq2/data/Grid.h"
 
+#include <array>
+#include <span>
+
 namespace brisel {
 
 /// The cells in which a level's hearts start, all in one row.
@@ -23,6 +26,8 @@ public:
     bool DoneScaling() const { return !_cells.empty() && _sprites.front().scaleX <= 1; }
 
 private:
+    std::span<MobileSprite> Hearts() { return std::span(_sprites).first(_cells.size()); }
+
     HeartCells _cells;
     std::array<MobileSprite, GameData::CLASSIC_BOARD_COLUMNS> _sprites;
 };
