@@ -137,7 +137,10 @@ void MatchBoard::UpdateSwap() {
 
     bool findMatches = false;
     _piecesSwapping = false;
-    for (MatchPiece* piece : GameRegistry::PieceGrid) {
+    for (const auto& piece : _piecePool.ObjectVector()) {
+        if (!piece->IsActive) {
+            continue;
+        }
         piece->Swap();
         if (piece->IsSwapping()) {
             _piecesSwapping = true;
