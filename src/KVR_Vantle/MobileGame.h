@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/Timer.h"
 #include "platform/display/Container.h"
 
 #include <memory>
@@ -25,7 +24,6 @@ protected:
 private:
     struct Services;
     struct Loading;
-    using Loop = void (MobileGame::*)();
 
     void OnEngineStartDelayComplete();
     void CreateServices();
@@ -33,8 +31,8 @@ private:
     void BeginMainLoad();
     void EnterInitialState();
 
-    /// Makes `loop` the one frame callback; null for none.
-    void SwitchTo(Loop loop);
+    /// Replaces the one frame callback.
+    void SwitchTo(const platform::Handler& frameCallback);
     void PreloaderLoop();
     void LoadingScreenLoop();
     void GameLoop();

@@ -4,7 +4,6 @@
 #include "platform/Tracked.h"
 
 #include <array>
-#include <bit>
 #include <concepts>
 #include <cstring>
 #include <string>

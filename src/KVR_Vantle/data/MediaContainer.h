@@ -55,7 +55,6 @@ private:
 
     Table<platform::Texture> _images;
     Table<std::shared_ptr<const platform::Sound>> _audio;
-    Table<std::shared_ptr<platform::Font>> _fonts;
     Table<Animation> _animations;
     Table<Tilesheet> _tilesheets;
 };

@@ -51,6 +51,7 @@ private:
 
     void OnToggle();
     void Open(double distance);
+    void ShowButton(MobileButton& button);
     void Close(double distance);
     void SetBackgroundHeight(double height);
 

@@ -40,14 +40,19 @@ private:
         platform::WeakRef<platform::DisplayObject> object;
         std::string type;
         platform::Handler handler;
+
+        bool Is(const platform::DisplayObject& on, std::string_view of) const {
+            return object.Get() == &on && type == of;
+        }
     };
+    using Slot = platform::WeakRef<platform::DisplayObject>;
 
     template <class Predicate>
     void UnregisterWhere(Predicate predicate);
     std::optional<std::size_t> FindNullIndex() const;
 
     std::vector<Listener> _listeners;
-    std::vector<platform::WeakRef<platform::DisplayObject>> _registeredSlots;
+    std::vector<Slot> _registeredSlots;
 };
 
 } // namespace brisel

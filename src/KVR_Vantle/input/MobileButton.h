@@ -28,6 +28,7 @@ public:
     bool Disabled = false;
 
 private:
+    void SwapIfTwoFaced();
     void OnPress();
     void OnRelease();
     void OnLeave();

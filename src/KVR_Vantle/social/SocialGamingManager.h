@@ -62,6 +62,7 @@ private:
     void OnSignedIn();
     void OnSignInFailed(const std::string& message);
     void OnAnswer(const platform::GameServiceNotice& notice);
+    int TakeReportedSteps(const std::string& achievementId);
     void CountAnswer(bool failed);
 
     int _requestCount = 0;
@@ -74,6 +75,8 @@ private:
     /// The queued unlocks, each with whether the service has confirmed it.
     std::map<std::string, bool, std::less<>> _achievementStates;
     std::map<std::string, Increment, std::less<>> _achievementIncrements;
+    /// The steps behind each unanswered report to Game Center, whose answers know nothing of steps.
+    std::multimap<std::string, int> _reportsUnderWay;
 };
 
 } // namespace brisel

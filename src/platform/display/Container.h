@@ -38,6 +38,7 @@ protected:
     void DrawContent(DrawList& list, const DrawState& state) const override;
 
 private:
+    friend class DisplayObject;
     std::vector<DisplayObject*> _children;
 };
 

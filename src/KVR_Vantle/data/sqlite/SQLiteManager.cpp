@@ -1,0 +1,24 @@
+#include "KVR_Vantle/data/sqlite/SQLiteManager.h"
+
+#include <stdexcept>
+
+namespace brisel {
+
+void SQLiteManager::Open(const platform::Directory& directory, std::string_view name) {
+    _databases.erase(std::string(name));
+    _databases.try_emplace(std::string(name), directory.Resolve(name));
+}
+
+void SQLiteManager::ExecuteQuery(std::string_view name, std::string_view text) {
+    const auto database = _databases.find(name);
+    if (database == _databases.end()) {
+        throw std::logic_error("Open() must be called before " + std::string(name) + " can be queried.");
+    }
+    _result.data = database->second.Execute(text);
+    _result.failed = !_result.data;
+    if (_result.data && _result.data->empty()) {
+        _result.data.reset();
+    }
+}
+
+} // namespace brisel

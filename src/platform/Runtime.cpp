@@ -1,0 +1,269 @@
+#include "platform/Runtime.h"
+
+#include "platform/Backend.h"
+#include "platform/Diagnostics.h"
+#include "platform/Package.h"
+#include "platform/audio/AudioOutput.h"
+#include "platform/display/DrawList.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TouchRouter.h"
+#include "platform/sdl/Renderer.h"
+#include "platform/services/Services.h"
+#include "platform/storage/Directory.h"
+#include "platform/storage/Disk.h"
+#include "platform/storage/FileStore.h"
+
+#include <algorithm>
+#include <deque>
+#include <random>
+#include <stdexcept>
+
+namespace brisel::platform {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// How long posted work may hold up a frame; the rest waits for the next one.
+constexpr auto TASK_BUDGET = 12ms;
+
+Runtime* current = nullptr;
+
+bool HasSafeScheme(std::string_view address) {
+    return address.starts_with("http://") || address.starts_with("https://") || address.starts_with("mailto:");
+}
+
+} // namespace
+
+struct Runtime::State {
+    struct Task {
+        std::weak_ptr<const void> owner;
+        std::function<void()> run;
+    };
+
+    State(Backend& backend, const RuntimeSettings& settings)
+        : device(settings.device),
+          random(backend.RandomSeed()),
+          package(settings.packageDirectory),
+          storage(settings.dataDirectory),
+          files(settings.disk ? settings.disk : std::make_shared<Disk>()),
+          stage(backend.StageSize()),
+          overlay(backend.StageSize()),
+          frameDue(backend.Now()),
+          frameStart(frameDue) {}
+
+    Device device;
+    std::mt19937_64 random;
+    Package package;
+    Directory storage;
+    FileStore files;
+    Stage stage;
+    Stage overlay;
+    TouchRouter touches{stage, overlay};
+    TweenEngine tweens;
+    std::deque<Task> tasks;
+    DrawList drawList;
+    Services services;
+    double volume = 1;
+
+    Backend::Duration frameDue;
+    Backend::Duration frameStart;
+    bool foreground = true;
+    bool quitting = false;
+};
+
+Runtime::Runtime(Backend& backend, const RuntimeSettings& settings)
+    : _backend(backend), _state(std::make_unique<State>(backend, settings)) {
+    if (current != nullptr) {
+        throw std::logic_error("Only one Runtime can exist at a time.");
+    }
+    current = this;
+}
+
+Runtime::~Runtime() {
+    // The clients go first, while the runtime that they use is whole.
+    _state->services = {};
+    current = nullptr;
+}
+
+Runtime& Runtime::Get() {
+    if (current == nullptr) {
+        throw std::logic_error("The Runtime must be created before the application.");
+    }
+    return *current;
+}
+
+void Runtime::Run() {
+    while (!_state->quitting) {
+        RunFrame();
+    }
+}
+
+void Runtime::RunFrame() {
+    const Backend::Duration previousStart = _state->frameStart;
+    WaitForFrame();
+
+    DeliverInput();
+    RunPostedTasks();
+    DispatchEvent(BETWEEN_FRAMES);
+    _state->tweens.Advance(std::chrono::duration<double>(_state->frameStart - previousStart).count());
+    DispatchEvent(ENTER_FRAME);
+    Draw();
+}
+
+void Runtime::WaitForFrame() {
+    // Frames keep to a fixed grid, so that the rate holds exactly; after a stall they do not race to catch up.
+    const auto period = std::chrono::ceil<Backend::Duration>(1.0s / frameRate);
+    _state->frameDue = std::max(_state->frameDue + period, _backend.Now());
+    _backend.SleepUntil(_state->frameDue);
+    _state->frameStart = _backend.Now();
+}
+
+void Runtime::DeliverInput() {
+    while (const std::optional<Input> input = _backend.PollInput()) {
+        switch (input->kind) {
+        case Input::Kind::TOUCH_DOWN:
+            if (touchMode == TouchMode::TOUCH_POINTS) {
+                _state->touches.Down(input->finger, input->position);
+            }
+            break;
+        case Input::Kind::TOUCH_MOVE:
+            _state->touches.Move(input->finger, input->position);
+            break;
+        case Input::Kind::TOUCH_UP:
+            _state->touches.Up(input->finger, input->position);
+            break;
+        case Input::Kind::BACKGROUND:
+        case Input::Kind::FOREGROUND:
+            SetForeground(input->kind == Input::Kind::FOREGROUND);
+            break;
+        case Input::Kind::QUIT:
+            _state->quitting = true;
+            break;
+        }
+    }
+}
+
+void Runtime::SetForeground(bool foreground) {
+    if (foreground == _state->foreground) {
+        return;
+    }
+    _state->foreground = foreground;
+    if (!foreground) {
+        _state->touches.CancelAll();
+    }
+    DispatchEvent(foreground ? ACTIVATE : DEACTIVATE);
+}
+
+void Runtime::Post(const Tracked& owner, std::function<void()> task) {
+    _state->tasks.push_back({owner.Lifetime(), std::move(task)});
+}
+
+void Runtime::RunPostedTasks() {
+    const Backend::Duration deadline = _backend.Now() + TASK_BUDGET;
+    while (!_state->tasks.empty() && _backend.Now() < deadline) {
+        const State::Task task = std::move(_state->tasks.front());
+        _state->tasks.pop_front();
+        if (!task.owner.expired()) {
+            task.run();
+        }
+    }
+}
+
+void Runtime::Draw() {
+    Renderer* renderer = _backend.BeginPicture();
+    if (renderer == nullptr) {
+        return;
+    }
+    const Size size = _backend.StageSize();
+    const DrawState screen{.transform = {}, .clip = {0, 0, size.width, size.height}};
+    _state->drawList.Clear();
+    _state->stage.Draw(_state->drawList, screen);
+    _state->overlay.Draw(_state->drawList, screen);
+    _backend.EndPicture(renderer->Draw(_state->drawList));
+}
+
+std::int64_t Runtime::Milliseconds() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(_backend.Now()).count();
+}
+
+LocalTime Runtime::WallClock() const {
+    return _backend.WallClock();
+}
+
+double Runtime::Random() {
+    // The top 53 bits; the standard distributions may differ between libraries, and a seed must not.
+    return static_cast<double>(_state->random() >> 11) * 0x1p-53;
+}
+
+void Runtime::Reseed(std::uint64_t seed) {
+    _state->random.seed(seed);
+}
+
+std::string_view Runtime::OperatingSystemName() const {
+    return _state->device == Device::IOS ? "iPhone OS" : "Linux";
+}
+
+std::string_view Runtime::ApplicationDescription() {
+    return BRISEL_NAME;
+}
+
+Size Runtime::ScreenResolution() const {
+    return _backend.StageSize();
+}
+
+bool Runtime::OpenUrl(std::string_view address) {
+    if (HasSafeScheme(address) && _backend.OpenUrl(std::string(address))) {
+        return true;
+    }
+    const std::string message = address.starts_with("mailto:") ? "No e-mail program was found on this device."
+                                                               : "No browser on this device could open the page.";
+    if (_state->services.alerts) {
+        _state->services.alerts->Show({"", message});
+    } else {
+        Report(message);
+    }
+    return false;
+}
+
+Stage& Runtime::GetStage() {
+    return _state->stage;
+}
+
+Stage& Runtime::Overlay() {
+    return _state->overlay;
+}
+
+TweenEngine& Runtime::Tweens() {
+    return _state->tweens;
+}
+
+AudioOutput& Runtime::Audio() {
+    return _backend.Audio();
+}
+
+Package& Runtime::GetPackage() {
+    return _state->package;
+}
+
+FileStore& Runtime::Files() {
+    return _state->files;
+}
+
+const Directory& Runtime::StorageDirectory() const {
+    return _state->storage;
+}
+
+Services& Runtime::GetServices() {
+    return _state->services;
+}
+
+double Runtime::Volume() const {
+    return _state->volume;
+}
+
+void Runtime::SetVolume(double volume) {
+    _state->volume = std::clamp(volume, 0.0, 1.0);
+    _backend.Audio().SetMasterVolume(_state->volume);
+}
+
+} // namespace brisel::platform

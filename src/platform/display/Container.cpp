@@ -1,0 +1,82 @@
+#include "platform/display/Container.h"
+
+#include "platform/display/DrawList.h"
+
+#include <stdexcept>
+
+namespace brisel::platform {
+
+Container::~Container() {
+    RemoveChildren();
+}
+
+void Container::AddChild(DisplayObject& child) {
+    child.RemoveFromParent();
+    AddChildAt(child, _children.size());
+}
+
+void Container::AddChildAt(DisplayObject& child, std::size_t index) {
+    child.RemoveFromParent();
+    if (index > _children.size()) {
+        throw std::out_of_range("The index must lie within the container's children.");
+    }
+    _children.insert(_children.begin() + static_cast<std::ptrdiff_t>(index), &child);
+    child._parent = this;
+}
+
+void Container::RemoveChild(DisplayObject& child) {
+    if (child._parent != this) {
+        throw std::logic_error("Only a child of a container can be removed from it.");
+    }
+    child.RemoveFromParent();
+}
+
+void Container::RemoveChildren() {
+    for (DisplayObject* child : _children) {
+        child->_parent = nullptr;
+    }
+    _children.clear();
+}
+
+Rect Container::ContentBounds() const {
+    Rect bounds = graphics.Bounds();
+    for (const DisplayObject* child : _children) {
+        bounds = bounds.Union(child->Bounds());
+    }
+    return bounds;
+}
+
+Rect Container::LocalBounds() const {
+    return scrollRect ? Rect{0, 0, scrollRect->width, scrollRect->height} : ContentBounds();
+}
+
+Matrix Container::ContentTransform() const {
+    return scrollRect ? Matrix::Translation(-scrollRect->x, -scrollRect->y) : Matrix{};
+}
+
+DisplayObject* Container::HitTestContent(Point localPoint) {
+    const Point point = ContentTransform().Inverse().Apply(localPoint);
+    if (scrollRect && !scrollRect->Contains(point)) {
+        return nullptr;
+    }
+    for (auto child = _children.rbegin(); child != _children.rend(); ++child) {
+        if (DisplayObject* hit = (*child)->HitTest(point)) {
+            return hit;
+        }
+    }
+    return graphics.Bounds().Contains(point) ? this : nullptr;
+}
+
+void Container::DrawContent(DrawList& list, const DrawState& state) const {
+    DrawState content = state;
+    if (scrollRect) {
+        content.clip = state.clip.Intersection(PixelRect::Nearest(state.transform.Apply(LocalBounds())));
+        content.transform = ContentTransform().Then(state.transform);
+    }
+    graphics.Draw(list, content);
+    for (const DisplayObject* child : _children) {
+        child->Draw(list, content);
+    }
+}
+
+} // namespace brisel::platform

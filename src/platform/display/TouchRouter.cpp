@@ -1,0 +1,94 @@
+#include "platform/display/TouchRouter.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace brisel::platform {
+namespace {
+
+using Path = std::vector<WeakRef<DisplayObject>>;
+
+/// The objects of `path` that are, or are not, also on `other`.
+Path Select(Path path, const Path& other, bool shared) {
+    std::erase_if(path, [&](const WeakRef<DisplayObject>& object) {
+        return (std::ranges::find(other, object.Get(), &WeakRef<DisplayObject>::Get) != other.end()) != shared;
+    });
+    return path;
+}
+
+} // namespace
+
+void TouchRouter::Down(int finger, Point position) {
+    const Path path = PathAt(position);
+    if (_contacts.try_emplace(finger, Contact{position, path, path}).second) {
+        Send(TouchEvent::BEGIN, finger, position, path);
+    }
+}
+
+void TouchRouter::Move(int finger, Point position) {
+    if (const auto found = _contacts.find(finger); found != _contacts.end()) {
+        Contact& contact = found->second;
+        contact.position = position;
+        Follow(finger, contact, PathAt(position));
+        Send(TouchEvent::MOVE, finger, position, contact.over);
+    }
+}
+
+void TouchRouter::Up(int finger, Point position) {
+    auto lifted = _contacts.extract(finger);
+    if (lifted.empty()) {
+        return;
+    }
+    Contact& contact = lifted.mapped();
+    contact.position = position;
+    Follow(finger, contact, PathAt(position));
+    Send(TouchEvent::END, finger, position, contact.over);
+
+    // Any two objects share the stage, which alone makes no tap.
+    const Path tapped = Select(contact.over, contact.begun, true);
+    if (tapped.size() > 1 || (contact.begun.size() == 1 && contact.over.size() == 1)) {
+        Send(TouchEvent::TAP, finger, position, tapped);
+    }
+}
+
+void TouchRouter::CancelAll() {
+    for (auto& [finger, contact] : std::exchange(_contacts, {})) {
+        Follow(finger, contact, {contact.over.back()});
+        Send(TouchEvent::END, finger, contact.position, contact.over);
+    }
+}
+
+TouchRouter::Path TouchRouter::PathAt(Point position) {
+    DisplayObject* hit = _overlay.HitTest(position);
+    if (hit == nullptr) {
+        hit = _stage.HitTest(position);
+    }
+    Path path;
+    for (DisplayObject* object = hit != nullptr ? hit : &_stage; object != nullptr; object = object->Parent()) {
+        path.emplace_back(object);
+    }
+    return path;
+}
+
+void TouchRouter::Follow(int finger, Contact& contact, Path over) {
+    const Path left = Select(contact.over, over, false);
+    contact.over = std::move(over);
+    Send(TouchEvent::OUT, finger, contact.position, left);
+}
+
+void TouchRouter::Send(std::string_view type, int finger, Point position, const Path& path) {
+    TouchEvent event;
+    event.type = type;
+    event.finger = finger;
+    event.stage = position;
+    for (auto step = path.begin(); step != path.end() && !event.stopped; ++step) {
+        if (DisplayObject* object = step->Get()) {
+            event.target = path.front().Get();
+            event.currentTarget = object;
+            event.local = object->StageTransform().Inverse().Apply(position);
+            object->DispatchEvent(event);
+        }
+    }
+}
+
+} // namespace brisel::platform

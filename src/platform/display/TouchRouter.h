@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/display/Stage.h"
+
+#include <map>
+#include <vector>
+
+namespace brisel::platform {
+
+/// Turns the fingers' contacts into touch events on the objects under them.
+class TouchRouter {
+public:
+    TouchRouter(Stage& stage, Stage& overlay) : _stage(stage), _overlay(overlay) {}
+
+    void Down(int finger, Point position);
+    void Move(int finger, Point position);
+    void Up(int finger, Point position);
+    /// Lets go of every finger without a tap: it leaves its object, and ends on the bare stage.
+    void CancelAll();
+
+private:
+    /// An object and its ancestors, innermost first, as they stood when the finger reached it.
+    using Path = std::vector<WeakRef<DisplayObject>>;
+
+    struct Contact {
+        Point position;
+        Path begun;
+        Path over;
+    };
+
+    Path PathAt(Point position);
+    static void Follow(int finger, Contact& contact, Path over);
+    static void Send(std::string_view type, int finger, Point position, const Path& path);
+
+    Stage& _stage;
+    Stage& _overlay;
+    std::map<int, Contact> _contacts;
+};
+
+} // namespace brisel::platform

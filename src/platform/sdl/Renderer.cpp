@@ -1,0 +1,95 @@
+#include "platform/sdl/Renderer.h"
+
+#include <algorithm>
+
+namespace brisel::platform {
+namespace {
+
+SDL_Rect ToSdl(const PixelRect& rect) {
+    return {rect.x, rect.y, rect.width, rect.height};
+}
+
+SDL_Color ColorOf(const DrawCommand& command) {
+    return {static_cast<Uint8>(command.color >> 16), static_cast<Uint8>(command.color >> 8),
+            static_cast<Uint8>(command.color), command.alpha};
+}
+
+/// Along one axis, drops the source pixels that land outside the clip. The software renderer scales a whole picture
+/// before it clips, which for a logo at twenty times its size would take hundreds of megabytes.
+void TrimAxis(int& sourceStart, int& sourceLength, int& start, int& length, int clipStart, int clipEnd) {
+    const double scale = static_cast<double>(length) / sourceLength;
+    const int first = std::max(static_cast<int>(std::floor((clipStart - start) / scale)), 0);
+    const int last = std::min(static_cast<int>(std::ceil((clipEnd - start) / scale)), sourceLength);
+    const int offset = static_cast<int>(std::lround(first * scale));
+    sourceStart = first;
+    sourceLength = last - first;
+    start += offset;
+    length = static_cast<int>(std::lround(last * scale)) - offset;
+}
+
+} // namespace
+
+bool Renderer::Draw(const DrawList& list) {
+    if (_targetValid && list == _shown) {
+        return false;
+    }
+    const auto commands = list.Commands();
+    if (commands.empty() || !CoversTarget(commands.front())) {
+        SDL_SetRenderDrawColor(&_renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(&_renderer);
+    }
+    for (const DrawCommand& command : commands) {
+        const SDL_Rect clip = ToSdl(command.clip);
+        SDL_RenderSetClipRect(&_renderer, &clip);
+        command.picture != nullptr ? DrawPicture(command) : FillRect(command);
+    }
+    SDL_RenderSetClipRect(&_renderer, nullptr);
+    SDL_RenderFlush(&_renderer);
+    _shown = list;
+    _targetValid = true;
+    return true;
+}
+
+void Renderer::ForgetTextures() {
+    _textures.Clear();
+    ForgetPicture();
+}
+
+bool Renderer::CoversTarget(const DrawCommand& command) {
+    PixelRect target;
+    SDL_GetRendererOutputSize(&_renderer, &target.width, &target.height);
+    return command.picture != nullptr && command.alpha == SDL_ALPHA_OPAQUE && command.angle == 0 &&
+           command.destination.Intersection(command.clip) == target &&
+           _textures.Get(*command.picture, command.orientation).opaque;
+}
+
+void Renderer::FillRect(const DrawCommand& command) {
+    const SDL_Color color = ColorOf(command);
+    const SDL_Rect destination = ToSdl(command.destination);
+    SDL_SetRenderDrawBlendMode(&_renderer, color.a == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(&_renderer, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRect(&_renderer, &destination);
+}
+
+void Renderer::DrawPicture(const DrawCommand& command) {
+    const TextureCache::Entry& entry = _textures.Get(*command.picture, command.orientation);
+    SDL_Texture* texture = entry.texture.get();
+    const SDL_Color color = ColorOf(command);
+    const bool solid = entry.opaque && color.a == SDL_ALPHA_OPAQUE && command.angle == 0;
+    SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+
+    SDL_Rect source{0, 0, entry.size.width, entry.size.height};
+    SDL_Rect destination = ToSdl(command.destination);
+    if (command.angle != 0) {
+        const SDL_Point corner{0, 0};
+        SDL_RenderCopyEx(&_renderer, texture, &source, &destination, command.angle, &corner, SDL_FLIP_NONE);
+        return;
+    }
+    TrimAxis(source.x, source.w, destination.x, destination.w, command.clip.x, command.clip.Right());
+    TrimAxis(source.y, source.h, destination.y, destination.h, command.clip.y, command.clip.Bottom());
+    SDL_RenderCopy(&_renderer, texture, &source, &destination);
+}
+
+} // namespace brisel::platform

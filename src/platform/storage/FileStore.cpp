@@ -1,0 +1,142 @@
+#include "platform/storage/FileStore.h"
+
+#include "platform/Diagnostics.h"
+#include "platform/storage/Disk.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <set>
+#include <system_error>
+#include <thread>
+#include <unordered_map>
+#include <utility>
+
+namespace brisel::platform {
+
+/// Every file that has been read or changed, with its latest content, or nothing where it does not exist.
+struct FileStore::Cache {
+    std::unordered_map<std::string, std::optional<std::string>> files;
+};
+
+/// Carries changes to the disk, in their order, on its own thread.
+class FileStore::Writer {
+public:
+    explicit Writer(Disk& disk) : _disk(disk), _thread([this](const std::stop_token& stop) { Work(stop); }) {}
+
+    /// Without content the file is removed.
+    void Queue(const std::string& path, const std::optional<std::string>& content) {
+        const std::scoped_lock lock(_mutex);
+        // A counter that ticks faster than the disk need not leave every value there. The front is being saved.
+        if (_queue.size() > 1 && _queue.back().path == path) {
+            _queue.pop_back();
+        }
+        _queue.push_back({path, content});
+        _changed.notify_all();
+    }
+
+    /// Whether the last attempt to save that file failed.
+    bool HasFailed(const std::string& path) {
+        const std::scoped_lock lock(_mutex);
+        return _failed.contains(path);
+    }
+
+    void Flush() {
+        std::unique_lock lock(_mutex);
+        _changed.wait(lock, [this] { return _queue.empty(); });
+    }
+
+private:
+    struct Change {
+        std::string path;
+        std::optional<std::string> content;
+    };
+
+    void Work(const std::stop_token& stop) {
+        std::unique_lock lock(_mutex);
+        while (_changed.wait(lock, stop, [this] { return !_queue.empty(); })) {
+            const Change change = _queue.front();
+            lock.unlock();
+            const bool saved = Save(change);
+            lock.lock();
+            if (saved) {
+                _failed.erase(change.path);
+            } else {
+                _failed.insert(change.path);
+            }
+            _queue.pop_front();
+            _changed.notify_all();
+        }
+    }
+
+    bool Save(const Change& change) {
+        try {
+            change.content ? Replace(change.path, *change.content) : _disk.Remove(change.path);
+            return true;
+        } catch (const std::system_error& error) {
+            if (!std::exchange(_failureReported, true)) {
+                Report("cannot save " + change.path + ": " + error.code().message());
+            }
+            return false;
+        }
+    }
+
+    void Replace(const std::string& path, std::string_view content) {
+        const std::string draft = path + ".new";
+        try {
+            _disk.Write(draft, content);
+            _disk.Rename(draft, path);
+        } catch (const std::system_error&) {
+            _disk.Remove(draft);
+            throw;
+        }
+    }
+
+    Disk& _disk;
+    bool _failureReported = false;
+    std::mutex _mutex;
+    std::condition_variable_any _changed;
+    std::deque<Change> _queue;
+    std::set<std::string> _failed;
+    /// Last, so that it starts when the rest exists, and empties the queue before the rest goes.
+    std::jthread _thread;
+};
+
+FileStore::FileStore(std::shared_ptr<Disk> disk)
+    : _disk(std::move(disk)), _cache(std::make_unique<Cache>()), _writer(std::make_unique<Writer>(*_disk)) {}
+
+FileStore::~FileStore() = default;
+
+std::optional<std::string> FileStore::Read(const std::string& path) {
+    return Content(path);
+}
+
+void FileStore::Write(const std::string& path, std::string_view content) {
+    Change(path, std::string(content));
+}
+
+void FileStore::Remove(const std::string& path) {
+    Change(path, std::nullopt);
+}
+
+void FileStore::Flush() {
+    _writer->Flush();
+}
+
+std::optional<std::string>& FileStore::Content(const std::string& path) {
+    const auto [file, isNew] = _cache->files.try_emplace(path);
+    if (isNew) {
+        file->second = _disk->Read(path);
+    }
+    return file->second;
+}
+
+void FileStore::Change(const std::string& path, std::optional<std::string> content) {
+    std::optional<std::string>& known = Content(path);
+    if (known != content || _writer->HasFailed(path)) {
+        known = std::move(content);
+        _writer->Queue(path, known);
+    }
+}
+
+} // namespace brisel::platform

@@ -1,0 +1,31 @@
+#include "support/DataDirectory.h"
+
+#include "platform/storage/Directory.h"
+#include "platform/storage/Disk.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace brisel {
+
+DataDirectory::DataDirectory() : _path(std::filesystem::temp_directory_path() / "brisel-XXXXXX") {
+    if (mkdtemp(_path.data()) == nullptr) {
+        throw std::system_error(errno, std::generic_category(), "cannot create " + _path);
+    }
+}
+
+DataDirectory::~DataDirectory() {
+    std::error_code ignored;
+    std::filesystem::remove_all(_path, ignored);
+}
+
+void DataDirectory::Write(std::string_view name, std::string_view content) const {
+    std::ofstream(platform::Directory(_path).Resolve(name), std::ios::binary) << content;
+}
+
+std::optional<std::string> DataDirectory::Read(std::string_view name) const {
+    return platform::Disk().Read(platform::Directory(_path).Resolve(name));
+}
+
+} // namespace brisel

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "support/Harness.h"
+
+namespace brisel {
+
+class Main;
+
+/// The real application on the headless runtime. A process can hold only one in its life; for more, see
+/// `RunInChildProcess`.
+///
+///     Driver game;
+///     game.Start();
+///     game.TapPicture(AppAssetStore::popup_powerUpSelect_button_play);
+///
+/// Between the constructor and `Start`, a test may replace any of the runtime's service clients.
+class Driver : public Harness {
+public:
+    explicit Driver(const HarnessOptions& options = {});
+    ~Driver();
+
+    /// Creates the application, without running a frame.
+    void Launch();
+    /// Launches, and runs through the loading screens to the first frame of the title.
+    void Start();
+
+private:
+    std::unique_ptr<Main> _application;
+};
+
+} // namespace brisel
