@@ -2,6 +2,7 @@
 
 #include "KVR_Vantle/Global.h"
 #include "KVR_Vantle/audio/AudioManager.h"
+#include "KVR_Vantle/state/StateManager.h"
 #include "appstructure/misc/Achievements.h"
 #include "appstructure/popups/PausePopup.h"
 #include "appstructure/popups/PopupContainer.h"
@@ -12,6 +13,7 @@
 #include "appstructure/util/GameLoadingScreen.h"
 #include "platform/Runtime.h"
 #include "platform/services/Services.h"
+#include "vrq2/BriselManager.h"
 #include "vrq2/data/GameAssetStore.h"
 
 namespace brisel {
@@ -117,9 +119,8 @@ void Main::OnActivate() {
     if (!Global::AppStarted) {
         return;
     }
-    if (AppRegistry::GameRunning && !AppRegistry::GamePaused) {
-        AppRegistry::GamePaused = true;
-        AppRegistry::Popups->Pause().AddToDisplayList();
+    if (const auto* level = dynamic_cast<BriselManager*>(Global::StateManagerRef->CurrentState())) {
+        level->Pause();
     }
     // Only the pause popup lets the player resume, so without it nothing may stay paused.
     if (!AppRegistry::GameRunning || !AppRegistry::Popups->Pause().IsActive()) {
