@@ -1,0 +1,86 @@
+#include "platform/storage/FileStore.h"
+
+#include "platform/storage/Disk.h"
+#include "support/DataDirectory.h"
+
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <filesystem>
+#include <mutex>
+
+namespace brisel::platform {
+namespace {
+
+/// A disk that can be held up, or be full after half of every write.
+struct MoodyDisk : Disk {
+    void Write(const std::string& path, std::string_view content) override {
+        const std::scoped_lock lock(busy);
+        ++writes;
+        Disk::Write(path, full ? content.substr(0, content.size() / 2) : content);
+        if (full) {
+            throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
+        }
+    }
+
+    std::mutex busy;
+    std::atomic<bool> full = false;
+    std::atomic<int> writes = 0;
+};
+
+struct FileStoreTest : testing::Test {
+    FileStoreTest() { folder.Write("file", "old"); }
+
+    DataDirectory folder;
+    std::string file = folder.Path() + "/file";
+    std::shared_ptr<MoodyDisk> disk = std::make_shared<MoodyDisk>();
+    std::optional<FileStore> store{std::in_place, disk};
+};
+
+TEST_F(FileStoreTest, NobodyWaitsForASlowDiskAndEverythingIsSavedAtTheEnd) {
+    const std::string other = folder.Path() + "/other";
+    {
+        const std::scoped_lock stall(disk->busy);
+        store->Write(file, "first");
+        store->Write(other, "");
+        EXPECT_EQ(store->Read(other), "");
+        store->Remove(other);
+        store->Write(file, "second");
+        store->Write(file, "new");
+        EXPECT_EQ(store->Read(file), "new");
+        EXPECT_EQ(store->Read(other), std::nullopt);
+        EXPECT_EQ(folder.Read("file"), "old");
+    }
+    store.reset();
+    EXPECT_EQ(folder.Read("file"), "new");
+    EXPECT_EQ(folder.Read("other"), std::nullopt);
+}
+
+TEST_F(FileStoreTest, UnchangedContentIsNotWrittenAgain) {
+    for (const char* content : {"old", "new", "new"}) {
+        store->Write(file, content);
+        store->Flush();
+    }
+    EXPECT_EQ(disk->writes, 1);
+}
+
+TEST_F(FileStoreTest, AFailedWriteKeepsTheOldFileIsReportedOnceAndIsTriedAgain) {
+    disk->full = true;
+    testing::internal::CaptureStderr();
+    for (const char* content : {"newer", "newest"}) {
+        store->Write(file, content);
+        store->Flush();
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "brisel: cannot save " + file + ": No space left on device\n");
+    EXPECT_EQ(folder.Read("file"), "old");
+    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(folder.Path())), 1);
+    EXPECT_EQ(store->Read(file), "newest");
+
+    disk->full = false;
+    store->Write(file, "newest");
+    store->Flush();
+    EXPECT_EQ(folder.Read("file"), "newest");
+}
+
+} // namespace
+} // namespace brisel::platform
