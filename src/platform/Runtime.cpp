@@ -199,6 +199,10 @@ void Runtime::Reseed(std::uint64_t seed) {
     _state->random.seed(seed);
 }
 
+Device Runtime::GetDevice() const {
+    return _state->device;
+}
+
 std::string_view Runtime::OperatingSystemName() const {
     return _state->device == Device::IOS ? "iPhone OS" : "Linux";
 }

@@ -69,6 +69,7 @@ public:
     /// Restarts the random sequence, so that what follows can be reproduced.
     void Reseed(std::uint64_t seed);
 
+    Device GetDevice() const;
     std::string_view OperatingSystemName() const;
     /// The application's display name.
     static std::string_view ApplicationDescription();

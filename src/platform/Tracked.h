@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 namespace brisel::platform {
 
@@ -39,5 +40,15 @@ private:
     T* _object = nullptr;
     std::weak_ptr<const void> _lifetime;
 };
+
+/// A callback for something that may outlive `owner`: it runs `action` only while the owner exists.
+template <class Action>
+auto IfAlive(const Tracked& owner, Action action) {
+    return [lifetime = owner.Lifetime(), action = std::move(action)] {
+        if (!lifetime.expired()) {
+            action();
+        }
+    };
+}
 
 } // namespace brisel::platform

@@ -3,12 +3,15 @@
 #include "KVR_Vantle/Global.h"
 #include "KVR_Vantle/state/StateManager.h"
 #include "Main.h"
+#include "platform/services/local/LocalServices.h"
 
 #include <stdexcept>
 
 namespace brisel {
 
-Driver::Driver(const HarnessOptions& options) : Harness(options) {}
+Driver::Driver(const HarnessOptions& options) : Harness(options) {
+    platform::InstallLocalServices(GetRuntime());
+}
 
 Driver::~Driver() = default;
 

@@ -52,6 +52,12 @@ def pill(width, height, ramp, words, symbol=None, margin=4):
     return canvas.add(_lettered_face(canvas, _face_box(width, height, margin), ramp, words, symbol))
 
 
+def blank_pill(width, height, ramp):
+    """A wide button whose words are only known when it is shown."""
+    canvas = Canvas(width, height)
+    return canvas.add(button_face(canvas, _face_box(width, height, 4), ramp))
+
+
 def prize_button(width, height, words, glowing):
     """Its margin is wide enough for the glow that shows while a prize waits."""
     canvas = Canvas(width, height)

@@ -52,20 +52,11 @@ void RatingQuestion::AskIfDue() {
     } else if (const auto& alerts = Services().alerts) {
         alerts->Show({"",
                       "We hope you're having fun with " + Global::AppName + "?",
-                      {{"No", Answer(&RatingQuestion::OnNotHavingFun)},
+                      {{"No", IfAlive(*this, [this] { OnNotHavingFun(); })},
                        {.label = "Yes", .onTap = OnHavingFun, .affirmative = true}}});
     } else {
         ShowRatingPrompt("Please rate our app!");
     }
-}
-
-/// An alert belongs to the device, and may outlive the question that raised it.
-std::function<void()> RatingQuestion::Answer(void (RatingQuestion::*handler)() const) const {
-    return [self = platform::WeakRef(this), handler] {
-        if (const RatingQuestion* question = self.Get()) {
-            (question->*handler)();
-        }
-    };
 }
 
 void RatingQuestion::OnNotHavingFun() const {
@@ -73,7 +64,7 @@ void RatingQuestion::OnNotHavingFun() const {
     Services().alerts->Show(
         {"We're sorry!",
          "Could you please send us an e-mail explaining why?",
-         {{.label = "OK", .onTap = Answer(&RatingQuestion::OnWriteToSupport), .affirmative = true}, {"No"}}});
+         {{.label = "OK", .onTap = IfAlive(*this, [this] { OnWriteToSupport(); }), .affirmative = true}, {"No"}}});
 }
 
 void RatingQuestion::OnWriteToSupport() const {

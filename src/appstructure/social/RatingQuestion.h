@@ -20,7 +20,6 @@ public:
     void AskIfDue();
 
 private:
-    std::function<void()> Answer(void (RatingQuestion::*handler)() const) const;
     void OnNotHavingFun() const;
     void OnWriteToSupport() const;
 

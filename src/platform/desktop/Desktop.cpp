@@ -4,6 +4,7 @@
 #include "platform/Package.h"
 #include "platform/desktop/CommandLine.h"
 #include "platform/desktop/WindowBackend.h"
+#include "platform/services/local/LocalServices.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -39,6 +40,7 @@ void Launch(const LaunchOptions& options, const std::function<void(Runtime&)>& a
     WindowBackend backend(options.stageSize);
     Runtime runtime(backend, settings);
     backend.GetWindow().SetIcon(*runtime.GetPackage().ReadPicture(ICON_PATH));
+    InstallLocalServices(runtime);
     application(runtime);
 }
 

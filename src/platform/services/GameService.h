@@ -16,6 +16,9 @@ struct GameServiceCatalogue {
         std::string description;
         /// The steps that complete it; 0 for one that is unlocked at a stroke.
         int steps = 0;
+
+        /// An unlock counts as one step.
+        int Target() const { return steps > 0 ? steps : 1; }
     };
 
     struct Leaderboard {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/storage/Database.h"
+
+namespace brisel::platform {
+
+/// The database in which a client keeps its state: named values, and any tables of its own.
+class ClientFile : public Database {
+public:
+    /// `tables` are the statements that create them. A file that holds other tables is set aside like a damaged one.
+    explicit ClientFile(std::string path, std::initializer_list<std::string_view> tables = {});
+
+    std::optional<std::int64_t> Number(std::string_view name);
+    std::optional<std::string> Text(std::string_view name);
+    /// False when the value could not be stored.
+    bool Set(std::string_view name, const SqlValue& value);
+
+private:
+    SqlRow Find(std::string_view name);
+};
+
+} // namespace brisel::platform

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/services/local/ClientFile.h"
+
+namespace brisel::platform {
+
+/// What the game service keeps about the player. Changes gather in one transaction until `Commit`, so that a sync
+/// of forty achievements waits for the disk once.
+class GameRecords {
+public:
+    /// On each leaderboard.
+    static constexpr int SCORES_KEPT = 10;
+
+    struct Score {
+        int points = 0;
+        /// The day on which it was made.
+        std::string date;
+    };
+
+    explicit GameRecords(std::string path);
+    ~GameRecords();
+
+    bool IsSignedIn();
+    void SetSignedIn();
+
+    /// The steps made towards an achievement, from 0 to `target`.
+    int Steps(std::string_view achievementId, int target);
+    void AddSteps(std::string_view achievementId, int steps);
+    /// Progress is never taken back.
+    void RaiseSteps(std::string_view achievementId, int steps);
+
+    /// Best first; of equal scores, the earlier one.
+    std::vector<Score> BestScores(std::string_view leaderboardId);
+    void AddScore(std::string_view leaderboardId, const Score& score);
+
+    /// Saves the changes since the last call, all or none, and says which.
+    bool Commit();
+
+private:
+    bool CanChange();
+    void Change(std::string_view statement, std::initializer_list<SqlValue> parameters);
+
+    ClientFile _file;
+    bool _changing = false;
+    /// One of the changes since the last commit could not be made.
+    bool _failed = false;
+};
+
+} // namespace brisel::platform

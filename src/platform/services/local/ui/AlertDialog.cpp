@@ -1,0 +1,58 @@
+#include "platform/services/local/ui/AlertDialog.h"
+
+#include "platform/services/local/ui/PushButton.h"
+
+namespace brisel::platform {
+namespace {
+
+constexpr Lettering TITLE{44, Theme::GOLD, true};
+constexpr Lettering MESSAGE{30, Theme::CREAM};
+
+constexpr double PANEL_WIDTH = 552;
+constexpr double TEXT_WIDTH = 470;
+constexpr double TOP_PADDING = 36;
+constexpr double BOTTOM_PADDING = 26;
+constexpr double TITLE_GAP = 8;
+constexpr double MESSAGE_GAP = 22;
+constexpr double BUTTON_ROW_HEIGHT = 88;
+constexpr double BUTTON_PITCH = 240;
+/// More buttons than this are stacked.
+constexpr std::size_t MOST_BUTTONS_IN_A_ROW = 2;
+
+/// Returns the buttons' height.
+double AddButtons(Pane& pane, const std::vector<AlertButton>& buttons, double top, const DialogQueue::Close& close) {
+    const bool stacked = buttons.size() > MOST_BUTTONS_IN_A_ROW;
+    const auto count = static_cast<double>(buttons.size());
+    Point center{stacked ? 0 : (1 - count) * BUTTON_PITCH / 2, top + BUTTON_ROW_HEIGHT / 2};
+    for (const AlertButton& button : buttons) {
+        const std::string picture =
+            std::string(button.affirmative ? "button_affirmative" : "button_plain") + (stacked ? "_wide" : "_narrow");
+        pane.AddPane<PushButton>(center, picture, button.label, [close, answer = button.onTap] { close(answer); });
+        center = stacked ? Point{0, center.y + BUTTON_ROW_HEIGHT} : Point{center.x + BUTTON_PITCH, center.y};
+    }
+    return (stacked ? count : 1) * BUTTON_ROW_HEIGHT;
+}
+
+} // namespace
+
+DialogQueue::Dialog AlertDialog(Alert alert) {
+    if (alert.buttons.empty()) {
+        alert.buttons.push_back({.label = "OK", .affirmative = true});
+    }
+    return [alert = std::move(alert)](Pane& pane, const DialogQueue::Close& close) {
+        Pane& panel = pane.AddPane({});
+        Pane& content = pane.AddPane({});
+
+        double height = TOP_PADDING;
+        if (!alert.title.empty()) {
+            height += content.AddParagraph(alert.title, TITLE, {0, height}, TEXT_WIDTH) + TITLE_GAP;
+        }
+        height += content.AddParagraph(alert.message, MESSAGE, {0, height}, TEXT_WIDTH) + MESSAGE_GAP;
+        height += AddButtons(content, alert.buttons, height, close) + BOTTOM_PADDING;
+
+        panel.AddPicture(pane.GetTheme().Frame("panel", PANEL_WIDTH, height), {});
+        content.MoveTo({0, -height / 2});
+    };
+}
+
+} // namespace brisel::platform
