@@ -1,0 +1,116 @@
+#include "appstructure/misc/PowerUpContainer.h"
+#include "appstructure/misc/enums/PowerUps.h"
+#include "vrq2/BoardTest.h"
+#include "vrq2/core/EffectManager.h"
+
+namespace brisel {
+namespace {
+
+using board::CenterOf;
+
+class MatchBoardHelpTest : public BoardTest {
+protected:
+    platform::Rect BoundsOf(std::string_view picture) { return game.Pictures(picture).at(0)->StageBounds(); }
+    static bool Dimmed() { return GameRegistry::Effects->ScreenBlocked(); }
+    static bool Playing() { return GameRegistry::GameState == GameStates::PLAYING; }
+};
+
+TEST_F(MatchBoardHelpTest, TheSwapHelpStopsTheClockAndSlidesItsArrowUntilTheOrangePieceIsTouched) {
+    GameRegistry::ClassicPlayed = false;
+    Play(0);
+    const auto arrowY = [&] { return BoundsOf(GameAssetStore::game_swap_help).y; };
+    const double start = board::PieceAt({3, 5}).y + 0.725 * GameData::PieceHeight;
+    EXPECT_NEAR(arrowY(), start + 0.72, 1e-9);
+    EXPECT_EQ(1 + FramesUntil([&] { return arrowY() == start; }), 67);
+
+    board::Drag(game, {8, 0}, {8, 1});
+    EXPECT_FALSE(board::Get().PiecesSwapping()) << "outside the window";
+    game.Tap(CenterOf({4, 3}));
+    EXPECT_TRUE(board::Get().HelpBitmapActive());
+
+    const std::size_t listeners = game.ListenerCount();
+    game.Press(CenterOf({3, 5}));
+    EXPECT_EQ(game.ListenerCount(), listeners + 3) << "one hold";
+    game.Release(CenterOf({3, 5}));
+    EXPECT_EQ(game.ListenerCount(), listeners);
+    EXPECT_FALSE(board::Get().HelpBitmapActive());
+    EXPECT_TRUE(Dimmed());
+    EXPECT_EQ(Clock(), 60);
+}
+
+TEST_F(MatchBoardHelpTest, TheSwapHelpEndsWithTheFirstSwapOnWhicheverLevelItShows) {
+    GameRegistry::ClassicPlayed = false;
+    for (const auto& [level, layout] : {std::pair{0, Patch()}, {TIMED_SCORE_LEVEL, Patch({3, 3}, {"###", "##2"})}}) {
+        Play(level, layout);
+        ASSERT_TRUE(Dimmed());
+        board::Swap(game, {3, 5}, {4, 5});
+
+        EXPECT_EQ(board::ReadMarked()[4].substr(3, 3), "OOO");
+        EXPECT_FALSE(Dimmed() || board::Get().HelpBitmapActive());
+        board::Settle(game);
+        game.Frames();
+        EXPECT_LT(Clock(), AppRegistry::LEVEL_LENGTH[level]);
+    }
+}
+
+TEST_F(MatchBoardHelpTest, TheMeteorHelpStaysUntilAJewelIsTouchedAndThatTouchCanSwap) {
+    GameRegistry::SpacePlayed = false;
+    Play(AppRegistry::METEOR_TUTORIAL_LEVEL, Patch({6, 4}, {"1.1"}));
+    const platform::Rect help = BoundsOf(GameAssetStore::game_meteor_help);
+    EXPECT_NEAR(help.Center().x, CenterOf({6, 4}).x, 1e-6);
+    EXPECT_NEAR(help.y, CenterOf({6, 4}).y, 1e-6);
+
+    game.Tap(CenterOf({6, 4}));
+    EXPECT_FALSE(Playing());
+    board::Swap(game, {4, 5}, {5, 5});
+    EXPECT_TRUE(Playing());
+    EXPECT_FALSE(board::Get().HelpBitmapActive());
+    EXPECT_TRUE(board::PieceAt({6, 4}).ToBeRemoved());
+}
+
+TEST_F(MatchBoardHelpTest, TheHeartHelpFollowsTheZoomAndLetsTouchesThrough) {
+    GameRegistry::PuzzlePlayed = false;
+    Play(AppRegistry::PUZZLE_TUTORIAL_LEVEL);
+    const platform::Rect help = BoundsOf(GameAssetStore::game_puzzle_help);
+    EXPECT_NEAR(help.Center().x, CenterOf({0, 4}).x, 1e-6);
+    EXPECT_NEAR(help.y, CenterOf({0, 4}).y + 6.4, 1e-6);
+
+    game.Tap(help.Center());
+    EXPECT_TRUE(Playing());
+    EXPECT_FALSE(board::Get().HelpBitmapActive());
+}
+
+TEST_F(MatchBoardHelpTest, ThePowerUpHelpGivesAPlasmaBurstAtEveryStartAndAllowsOnlyItsButton) {
+    GameRegistry::PowerupHelpPlayed = false;
+    const int& stock = AppRegistry::CurrentPlayer->PowerUpCounts[PowerUps::POWERUP_THREE];
+    const int stockBefore = stock;
+    Play(AppRegistry::POWERUP_TUTORIAL_LEVEL);
+    Play(AppRegistry::POWERUP_TUTORIAL_LEVEL);
+    EXPECT_EQ(stock, stockBefore + 2);
+
+    game.Tap(CenterOf({4, 4}));
+    game.Tap(*AppRegistry::PowerUpContainerRef->GetPowerupButton(1));
+    ASSERT_TRUE(Dimmed() && game.ShowsPicture(GameAssetStore::game_powerup_help));
+
+    game.Tap(*AppRegistry::PowerUpContainerRef->GetPowerupButton(2));
+    EXPECT_FALSE(Dimmed() || board::Get().HelpBitmapActive());
+    game.Tap(CenterOf({4, 4}));
+    EXPECT_EQ(Score(), 9U * 250);
+}
+
+TEST_F(MatchBoardHelpTest, TheMoveHelpComesOnceARunAfterTheFirstMove) {
+    GameRegistry::MoveModePlayed = false;
+    Play(AppRegistry::MOVE_TUTORIAL_LEVEL);
+    game.Wait(1);
+    EXPECT_FALSE(game.ShowsPicture(GameAssetStore::game_move_help));
+
+    board::PlayMove(game);
+    EXPECT_TRUE(game.ShowsPicture(GameAssetStore::game_move_help) && game.ShowsText("34 MOVES LEFT"));
+    EXPECT_TRUE(Playing());
+
+    Play(AppRegistry::MOVE_TUTORIAL_LEVEL);
+    EXPECT_TRUE(Playing());
+}
+
+} // namespace
+} // namespace brisel
