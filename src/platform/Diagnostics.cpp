@@ -5,6 +5,8 @@
 #include <memory>
 
 #include <cxxabi.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace brisel::platform {
 
@@ -17,6 +19,20 @@ std::string ClassName(const std::type_info& type) {
         abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
     const std::string name = readable ? readable.get() : type.name();
     return name.substr(name.rfind(':') + 1);
+}
+
+QuietProbing::QuietProbing() : _errorStream(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
+    if (const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC); _errorStream >= 0 && nowhere >= 0) {
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+}
+
+QuietProbing::~QuietProbing() {
+    if (_errorStream >= 0) {
+        dup2(_errorStream, STDERR_FILENO);
+        close(_errorStream);
+    }
 }
 
 } // namespace brisel::platform

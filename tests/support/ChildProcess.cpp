@@ -34,9 +34,16 @@ int RunInChildProcess(const std::function<int()>& body) {
     if (child == 0) {
         BeChild(body);
     }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child) {
+    if (child < 0) {
         throw std::system_error(errno, std::generic_category(), "cannot run a child process");
+    }
+    return AwaitExitCode(child);
+}
+
+int AwaitExitCode(pid_t child) {
+    int status = 0;
+    if (waitpid(child, &status, 0) != child) {
+        return EXIT_FAILURE;
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : SIGNAL_EXIT_BASE + WTERMSIG(status);
 }

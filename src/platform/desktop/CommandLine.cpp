@@ -46,8 +46,8 @@ std::optional<LaunchOptions> ParseCommandLine(std::span<const char* const> argum
            "The size of the screen in pixels (default 640x960)")
         ->type_name("WxH");
     app.add_option("--device", device, "The kind of phone to answer as (default android)")
-        ->type_name("")
-        ->check(CLI::IsMember({"android", "ios"}));
+        ->type_name("android|ios")
+        ->check(CLI::IsMember({"android", "ios"}).description(""));
 
     try {
         app.parse(static_cast<int>(arguments.size()), arguments.data());

@@ -13,6 +13,7 @@ namespace {
 constexpr int BUFFER_FRAMES = 1024;
 
 bool Open() {
+    const QuietProbing quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return false;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Diagnostics.h"
+
 #include <SDL.h>
 
 #include <memory>
@@ -33,6 +35,7 @@ Result Require(Result result, std::string_view failure) {
 class SdlSubsystem {
 public:
     SdlSubsystem(Uint32 subsystem, std::string_view failure) : _subsystem(subsystem) {
+        const QuietProbing quiet;
         Require(SDL_InitSubSystem(subsystem) == 0, failure);
     }
     SdlSubsystem(const SdlSubsystem&) = delete;
