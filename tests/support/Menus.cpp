@@ -128,6 +128,7 @@ void TapClose(Harness& game) {
 void EndLevel(Harness& game, std::uint32_t score) {
     AwaitBoard(game);
     AppRegistry::CurrentPlayer->LevelScore = score;
+    GameRegistry::ScoreText->SetText(std::to_string(score));
     GameRegistry::Clock->SetTimeRemaining(0);
     Await(game, "the level's end", [] { return ResultsShown() || ChestsShown(); });
 }

@@ -14,6 +14,8 @@ namespace brisel {
 
 namespace {
 
+/// Narrow enough to keep clear of the close button.
+constexpr platform::Point INFO_BOX_SCALE{0.9, 1};
 constexpr int INFO_SIZE = 26;
 constexpr int COUNT_SIZE = 30;
 constexpr double PLAY_SCALE = 0.65;
@@ -26,7 +28,8 @@ constexpr double FRAME_PADDING = 0.05;
 } // namespace
 
 PowerUpSelectPopup::PowerUpSelectPopup()
-    : FramedPopup(DEEP_DIMMING, CloseControl::PAIR), _infoBox(AppAssetStore::popup_infobox_350, INFO_SIZE) {
+    : FramedPopup(DEEP_DIMMING, CloseControl::PAIR),
+      _infoBox(AppAssetStore::popup_infobox_350, INFO_BOX_SCALE, INFO_SIZE) {
     PowerUpData::Initialize();
     CreateSlots();
     _playButton.CreateButton(AppAssetStore::popup_powerUpSelect_button_play,

@@ -12,9 +12,10 @@ constexpr double TEXT_WIDTH = 0.95;
 
 } // namespace
 
-InfoBox::InfoBox(std::string_view texture, int textSize, double squash) {
+InfoBox::InfoBox(std::string_view texture, platform::Point pictureScale, int textSize) {
     _box.ApplyTexture(texture);
-    _box.scaleY = squash;
+    _box.scaleX = pictureScale.x;
+    _box.scaleY = pictureScale.y;
     _text.SetParameters({}, layout::ArtTextSize(textSize), Consts::Color::AntiqueWhite, platform::TextAlign::CENTER);
     AddChild(_box);
     AddChild(_text);

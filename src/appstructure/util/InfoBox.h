@@ -9,8 +9,7 @@ namespace brisel {
 /// A panel with a few sentences in the device font, wrapped and centred in it.
 class InfoBox : public SpriteObject {
 public:
-    /// `squash` scales the picture's height.
-    InfoBox(std::string_view texture, int textSize, double squash = 1);
+    InfoBox(std::string_view texture, platform::Point pictureScale, int textSize);
 
     void SetInfo(std::string_view info);
 

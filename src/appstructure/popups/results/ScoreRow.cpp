@@ -11,8 +11,10 @@ namespace {
 
 constexpr int NUMBER_SIZE = 44;
 constexpr int OUTLINE_WEIGHT = 4;
-/// In art pixels.
+// In art pixels.
 constexpr double CAPTION_GAP = 12;
+/// A caption's word is flush right in its picture, which leaves about this much empty on the left.
+constexpr double CAPTION_BLANK = 52;
 
 } // namespace
 
@@ -29,12 +31,13 @@ ScoreRow::ScoreRow(std::string_view captionTexture) {
 
 void ScoreRow::SetScore(std::int64_t score) {
     _number.SetText(std::to_string(score));
-    layout::PlaceRow({&_caption, &_number}, CAPTION_GAP, {0, 0});
+    layout::PlaceRow({&_caption, &_number}, CAPTION_GAP, {-layout::Art(CAPTION_BLANK) / 2, 0});
 }
 
 platform::Rect ScoreRow::LocalBounds() const {
     const platform::Rect caption = _caption.Bounds();
-    return {caption.x, caption.y, _number.Bounds().Right() - caption.x, caption.height};
+    const double left = caption.x + layout::Art(CAPTION_BLANK);
+    return {left, caption.y, _number.Bounds().Right() - left, caption.height};
 }
 
 } // namespace brisel

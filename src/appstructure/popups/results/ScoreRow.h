@@ -13,7 +13,7 @@ public:
     explicit ScoreRow(std::string_view captionTexture);
 
     void SetScore(std::int64_t score);
-    /// The number's empty margins do not count, so that rows can stand close together.
+    /// Without the empty margins of the caption and the number, so that the row is placed by what shows.
     platform::Rect LocalBounds() const override;
 
 private:

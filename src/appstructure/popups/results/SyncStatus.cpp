@@ -16,13 +16,13 @@ namespace brisel {
 namespace {
 
 constexpr int TEXT_SIZE = 25;
-constexpr double BOX_SQUASH = 0.6;
+constexpr platform::Point BOX_SCALE{1, 0.6};
 constexpr std::array SYNC_OUTCOMES{KVREvents::GAMES_FINISHED_SYNC, KVREvents::GAMES_FINISHED_SYNC_WITH_ERROR};
 
 } // namespace
 
 SyncStatus::SyncStatus()
-    : InfoBox(AppAssetStore::popup_infobox_250, TEXT_SIZE, BOX_SQUASH), _curPlatform(GamesButton::ServiceName()) {}
+    : InfoBox(AppAssetStore::popup_infobox_250, BOX_SCALE, TEXT_SIZE), _curPlatform(GamesButton::ServiceName()) {}
 
 void SyncStatus::Submit() {
     if (Global::SocialGamingManagerRef->IsUserSignedIn()) {
