@@ -9,6 +9,7 @@
 #include "appstructure/popups/PrizePopup.h"
 #include "appstructure/repositories/AppAssetStore.h"
 #include "appstructure/repositories/AppRegistry.h"
+#include "support/Board.h"
 #include "support/Menus.h"
 #include "support/ScriptedServices.h"
 #include "vrq2/data/GameAssetStore.h"
@@ -180,6 +181,8 @@ std::vector<Scene> MakeScenes() {
         {"tutorial-meteors", Tutorial(AppRegistry::METEOR_TUTORIAL_LEVEL, GameRegistry::SpacePlayed)},
         {"tutorial-heart", Tutorial(AppRegistry::PUZZLE_TUTORIAL_LEVEL, GameRegistry::PuzzlePlayed)},
         {"tutorial-power-up", Tutorial(AppRegistry::POWERUP_TUTORIAL_LEVEL, GameRegistry::PowerupHelpPlayed)},
+        {"tutorial-moves", Steps(Tutorial(AppRegistry::MOVE_TUTORIAL_LEVEL, GameRegistry::MoveModePlayed),
+                                 board::PlayMove, UntilPicture(GameAssetStore::game_move_help))},
 
         {"level-score-timed", Steps(Level(9), Wait(20))},
         {"level-meteors-moves", Level(26)},
