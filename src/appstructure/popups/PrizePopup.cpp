@@ -15,6 +15,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <numeric>
 
 namespace brisel {
 namespace {
@@ -29,10 +30,9 @@ constexpr int LABEL_FONT_SIZE = 55;
 constexpr int COUNTDOWN_FONT_SIZE = 65;
 
 // Down the frame, in fractions of its height, so that a tall screen's extra room is shared out.
-constexpr double INTRO_TOP = 0.055;
-constexpr double TIME_LEFT_TOP = 0.205;
-constexpr double PRIZE_FRAME_TOP = 0.525;
-constexpr double CLAIM_BUTTON_BOTTOM = 0.955;
+constexpr double INTRO_TOP = 0.045;
+constexpr double TIME_LEFT_TOP = 0.195;
+constexpr double CLAIM_BUTTON_BOTTOM = 0.965;
 
 // In art pixels.
 constexpr double COUNTDOWN_BELOW_LABEL = 60;
@@ -72,10 +72,10 @@ platform::Rgb BarColor(double ratio) {
 
 PrizePopup::PrizePopup() : FramedPopup(NO_DIMMING, CloseControl::PAIR_WITH_QUIET_AREA) {
     CreateTexts();
-    CreateChallenge();
     _piecesPrizeButton.CreateButton(AppAssetStore::popup_powerUpSelect_button_prize_get,
                                     {this, &PrizePopup::OnPiecePrizeButton});
     layout::PlaceBottomCenter(_piecesPrizeButton, Down(FrameBounds(), CLAIM_BUTTON_BOTTOM));
+    CreateChallenge();
     _piecesPrizeButton.AddToDisplayList(&_content);
 }
 
@@ -87,6 +87,7 @@ void PrizePopup::CreateTexts() {
     StyleCentered(_timeLeftLabel, LABEL_FONT_SIZE);
     StyleCentered(_timeLeft, COUNTDOWN_FONT_SIZE);
     _timeLeft.SetTextColor(Consts::Color::Yellow);
+    DrawCountdown(/*claimed=*/false);
 
     for (MobileText* text : {&_text, &_timeLeftLabel, &_timeLeft}) {
         text->AddToDisplayList(&_content);
@@ -95,7 +96,8 @@ void PrizePopup::CreateTexts() {
 
 void PrizePopup::CreateChallenge() {
     _prizeBorder1.ApplyTexture(AppAssetStore::prize_border);
-    layout::PlaceTopCenter(_prizeBorder1, Down(FrameBounds(), PRIZE_FRAME_TOP));
+    const double middle = std::midpoint(_timeLeft.Bounds().Bottom(), _piecesPrizeButton.y);
+    layout::PlaceCenter(_prizeBorder1, {FrameBounds().Center().x, middle});
     const platform::Rect border = _prizeBorder1.Bounds();
 
     StyleCentered(_dailyChallengeLabel, LABEL_FONT_SIZE);
