@@ -3,6 +3,7 @@
 #include "appstructure/popups/PrizePopup.h"
 
 #include "KVR_Vantle/Consts.h"
+#include "KVR_Vantle/display/DisplayUtils.h"
 #include "appstructure/popups/MysteryBoxPopup.h"
 #include "appstructure/popups/PopupContainer.h"
 #include "appstructure/repositories/AppAssetStore.h"
@@ -19,8 +20,6 @@
 
 namespace brisel {
 namespace {
-
-using layout::Art;
 
 constexpr std::array<std::string_view, AppRegistry::NUM_PRIZES> OBJECTIVE_LABELS{
     "Match gems:", "Clear meteors:", "Clear hearts:"};
@@ -43,8 +42,23 @@ constexpr double BAR_HEIGHT = 28;
 constexpr platform::Rgb TRACK_COLOR = 0x141414;
 constexpr double UNEARNED_BUTTON_ALPHA = 0.3;
 
+// Pictures follow the screen's width and texts its height. The frame is full both ways, so its content follows
+// whichever of the two has grown less.
+
+double Fitted(double artLength) {
+    return std::min(layout::Art(artLength), artLength * Global::DisplayUtilsRef->ScaleHeight());
+}
+
+int FittedTextSize(int size) {
+    return std::min(layout::ArtTextSize(size), size);
+}
+
+void FitPicture(platform::DisplayObject& picture) {
+    picture.SetScale(Fitted(1) / layout::Art(1));
+}
+
 void StyleCentered(MobileText& text, int size) {
-    layout::StyleText(text, layout::ArtTextSize(size), platform::TextAlign::CENTER);
+    layout::StyleText(text, FittedTextSize(size), platform::TextAlign::CENTER);
 }
 
 /// The point on the frame's middle line, that far down it.
@@ -74,6 +88,7 @@ PrizePopup::PrizePopup() : FramedPopup(NO_DIMMING, CloseControl::PAIR_WITH_QUIET
     CreateTexts();
     _piecesPrizeButton.CreateButton(AppAssetStore::popup_powerUpSelect_button_prize_get,
                                     {this, &PrizePopup::OnPiecePrizeButton});
+    FitPicture(_piecesPrizeButton);
     layout::PlaceBottomCenter(_piecesPrizeButton, Down(FrameBounds(), CLAIM_BUTTON_BOTTOM));
     CreateChallenge();
     _piecesPrizeButton.AddToDisplayList(&_content);
@@ -96,6 +111,7 @@ void PrizePopup::CreateTexts() {
 
 void PrizePopup::CreateChallenge() {
     _prizeBorder1.ApplyTexture(AppAssetStore::prize_border);
+    FitPicture(_prizeBorder1);
     const double middle = std::midpoint(_timeLeft.Bounds().Bottom(), _piecesPrizeButton.y);
     layout::PlaceCenter(_prizeBorder1, {FrameBounds().Center().x, middle});
     const platform::Rect border = _prizeBorder1.Bounds();
@@ -107,13 +123,13 @@ void PrizePopup::CreateChallenge() {
     for (MobileBitmap* bar : {&_pieceBarBack, &_objectiveBar}) {
         bar->ApplyTexture(GameAssetStore::game_timerBar_fill_white);
         bar->SetWidth(border.width * BAR_BASE_SCALE);
-        bar->SetHeight(Art(BAR_HEIGHT));
-        layout::PlaceTopCenter(*bar, {border.Center().x, border.y + Art(BAR_TOP)});
+        bar->SetHeight(Fitted(BAR_HEIGHT));
+        layout::PlaceTopCenter(*bar, {border.Center().x, border.y + Fitted(BAR_TOP)});
     }
     _pieceBarBack.tint = TRACK_COLOR;
 
-    layout::StyleText(_objectiveLabel, layout::ArtTextSize(OBJECTIVE_FONT_SIZE));
-    layout::StyleText(_objectiveProgress, layout::ArtTextSize(OBJECTIVE_FONT_SIZE), platform::TextAlign::RIGHT);
+    layout::StyleText(_objectiveLabel, FittedTextSize(OBJECTIVE_FONT_SIZE));
+    layout::StyleText(_objectiveProgress, FittedTextSize(OBJECTIVE_FONT_SIZE), platform::TextAlign::RIGHT);
 
     for (KitObject* widget :
          std::initializer_list<KitObject*>{&_prizeBorder1, &_pieceBarBack, &_objectiveLabel, &_objectiveProgress,
@@ -152,14 +168,14 @@ void PrizePopup::DrawCountdown(bool claimed) {
     _timeLeftLabel.SetText(claimed ? "Next prize available in:" : "Time Left:");
     layout::PlaceTopCenter(_timeLeftLabel, top);
     _timeLeft.SetText(ClockText(_timeToMidnight));
-    layout::PlaceTopCenter(_timeLeft, {top.x, top.y + Art(COUNTDOWN_BELOW_LABEL)});
+    layout::PlaceTopCenter(_timeLeft, {top.x, top.y + Fitted(COUNTDOWN_BELOW_LABEL)});
 }
 
 void PrizePopup::DrawProgress() {
     const int progress = AppRegistry::prizeProgress[AppRegistry::dailyPrize];
     const int target = AppRegistry::prizeTarget[AppRegistry::dailyPrize];
     const platform::Rect track = _pieceBarBack.Bounds();
-    const double textTop = _prizeBorder1.y + Art(OBJECTIVE_TEXT_TOP);
+    const double textTop = _prizeBorder1.y + Fitted(OBJECTIVE_TEXT_TOP);
 
     _objectiveLabel.SetText(OBJECTIVE_LABELS[AppRegistry::dailyPrize]);
     layout::PlaceTopLeft(_objectiveLabel, {track.x, textTop});

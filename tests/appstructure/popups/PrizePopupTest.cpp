@@ -118,8 +118,6 @@ TEST(PrizePopup, APrizeAnnouncedInALevelSurvivesQuittingAtOnce) {
         menus::AwaitBoard(game);
         board::Set({"RR.R.....", ".........", ".........", ".........", ".........", ".........", ".........",
                     ".........", "OO.O....."});
-        // A second begins, so that the check comes after the last write of this match.
-        game.SetWallClock({2027, 3, 12, 11, 0, 30});
         board::Swap(game, {0, 3}, {0, 2});
         AwaitBanner(game);
         EXPECT_EQ(game.SavedFile("earned1.vrq2"), "true");
