@@ -2,6 +2,7 @@
 
 #include "Scenes.h"
 
+#include "appstructure/misc/Achievements.h"
 #include "appstructure/misc/Player.h"
 #include "appstructure/misc/StarsManager.h"
 #include "appstructure/popups/PopupContainer.h"
@@ -146,7 +147,55 @@ void PowerUpCard(Driver& game) {
     game.TapPicture(Assets::popup_powerUpSelect_button_powerUpFiveUp);
 }
 
+Play Answer(std::string_view label) {
+    return [=](Driver& game) { game.TapText(label); };
+}
+
+/// Signs in to the desktop's own game service, makes those scores on the first level, and returns to the title.
+Play Ranked(std::vector<std::uint32_t> scores) {
+    return [scores = std::move(scores)](Driver& game) {
+        game.Start();
+        game.TapText("Yes");
+        menus::SkipTutorials();
+        game.GetRuntime().GetServices().rating.reset();
+        for (const std::uint32_t score : scores) {
+            Open(0)(game);
+            Achievements::NumTotalMatches = static_cast<int>(score / 100);
+            Achievements::PowerUpsUsed[PowerUps::POWERUP_ONE] = 3;
+            menus::EndLevel(game, score);
+            Steps(menus::OpenChests, menus::AwaitResults, menus::TapClose)(game);
+        }
+        menus::AwaitTitle(game);
+    };
+}
+
+void ScrollToEnd(Driver& game) {
+    const platform::Point center{Global::StageRef->stageWidth / 2, Global::StageRef->stageHeight / 2};
+    game.Drag(center, {center.x, center.y - 10'000});
+}
+
+void OpenFirstLeaderboard(Driver& game) {
+    game.TapPicture(Assets::googleGames_button_leaderboards);
+    menus::TapTile(game, 0);
+}
+
+/// The results of a player who has seen enough of them to be asked for a rating.
+Play AskedToRate() {
+    const auto countEvents = [](Driver& game) {
+        for (auto& rating = game.GetRuntime().GetServices().rating; !rating->ConditionsMet();) {
+            rating->CountSignificantEvent();
+        }
+    };
+    return Steps(
+        Level(0), countEvents, [](Driver& game) { menus::EndLevel(game, 8000); }, menus::AwaitResults);
+}
+
+void RemoveBrowser(Driver& game) {
+    game.Backend().hasBrowser = false;
+}
+
 std::vector<Scene> MakeScenes() {
+    const Play ranked = Ranked({8000, 350, 12480, 6120, 9300, 7775, 15020, 4400, 10110, 6980, 8865});
     const Play prize = Tap(Assets::popup_powerUpSelect_button_prize);
     const Play earnedPrize = Steps(Title, MatchGems(1500), Wait(4), prize);
     return {
@@ -163,6 +212,7 @@ std::vector<Scene> MakeScenes() {
         {"title-ios", Title, platform::Device::IOS},
         {"title-rollouts", Rollouts},
         {"credits", Steps(Rollouts, Tap(Assets::rollout_options_button_helpPopup))},
+        {"credits-end", Steps(Rollouts, Tap(Assets::rollout_options_button_helpPopup), ScrollToEnd)},
         {"invitation", Steps(Rollouts, Tap(Assets::rollout_social_button_inviteFriends))},
         {"like-us", Steps(Rollouts, Tap(Assets::rollout_social_button_likeUs))},
 
@@ -196,6 +246,20 @@ std::vector<Scene> MakeScenes() {
         {"results-last-level",
          Steps(SignedIn(platform::GameService::Kind::GAME_CENTER), Results(LAST_LEVEL, 188888), FailSync),
          platform::Device::IOS},
+
+        {"view-achievements", Steps(ranked, Tap(Assets::googleGames_button_achievements))},
+        {"view-achievements-end", Steps(Ranked({8000}), Tap(Assets::gameCenter_button_achievements), ScrollToEnd),
+         platform::Device::IOS},
+        {"view-leaderboard", Steps(ranked, OpenFirstLeaderboard)},
+        {"view-leaderboard-empty", Steps(Ranked({}), OpenFirstLeaderboard)},
+        {"dialog-feed-post", Steps(Results(0, 8000), Tap(Assets::popup_results_button_shareFacebook))},
+        {"dialog-tweet", Steps(Results(0, 8000), Tap(Assets::popup_results_button_shareTwitter))},
+        {"dialog-friend-request", Steps(Rollouts, Tap(Assets::rollout_social_button_inviteFriends),
+                                        Tap(Assets::popup_inviteFriends_button_inviteFacebook))},
+        {"dialog-no-browser", Steps(RemoveBrowser, Rollouts, Tap(Assets::rollout_social_button_kvrGames))},
+        {"dialog-rating-question", AskedToRate()},
+        {"dialog-rating-prompt", Steps(AskedToRate(), Answer("Yes"))},
+        {"dialog-rating-apology", Steps(AskedToRate(), Answer("No"))},
 
         {"chest-closed", Chest()},
         {"chest-prize", Steps(Chest(), TapChest, UntilPicture(Assets::popup_mysteryBox_button_next))},
