@@ -70,10 +70,14 @@ TEST_F(MatchBoardHelpTest, TheMeteorHelpStaysUntilAJewelIsTouchedAndThatTouchCan
 
 TEST_F(MatchBoardHelpTest, TheHeartHelpFollowsTheZoomAndLetsTouchesThrough) {
     GameRegistry::PuzzlePlayed = false;
-    Play(AppRegistry::PUZZLE_TUTORIAL_LEVEL);
+    Enter(AppRegistry::PUZZLE_TUTORIAL_LEVEL);
+    menus::AwaitBoard(game);
     const platform::Rect help = BoundsOf(GameAssetStore::game_puzzle_help);
     EXPECT_NEAR(help.Center().x, CenterOf({0, 4}).x, 1e-6);
     EXPECT_NEAR(help.y, CenterOf({0, 4}).y + 6.4, 1e-6);
+    // Walls are drawn in front of this help, so the level has none behind its panel.
+    const board::Rows rows = board::Read();
+    EXPECT_THAT(rows[1] + rows[2] + rows[3], testing::Not(testing::HasSubstr("#")));
 
     game.Tap(help.Center());
     EXPECT_TRUE(Playing());
