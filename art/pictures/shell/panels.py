@@ -65,10 +65,13 @@ def timer_frame():
 
 
 def timer_fill():
-    """Tinted by removing colour channels, so its greys become the shading of a glass tube."""
+    """Tinted by removing colour channels, so its greys become the shading of a glass tube.
+
+    They stay light, or the daily challenge's purple would sink into its panel.
+    """
     canvas = Canvas(540, 28)
     tube = canvas.linear([(height, mix(BLACK, WHITE, grey)) for height, grey in
-                          ((0, 0.66), (0.14, 1), (0.3, 0.96), (0.46, 0.82), (0.5, 0.72), (0.84, 0.66), (1, 0.45))])
+                          ((0, 0.78), (0.14, 1), (0.36, 1), (0.47, 0.94), (0.52, 0.85), (0.84, 0.82), (1, 0.58))])
     return canvas.add(rect(0, 0, 540, 28, 14, fill=tube))
 
 

@@ -33,9 +33,9 @@ def _bubble(canvas, top, title, words, picture):
 
 
 def help_below(title, words, picture):
-    """Hangs under what it explains."""
-    canvas = Canvas(500, 176)
-    return canvas.add(_bubble(canvas, 54, title, words, picture), _arrow(canvas, 250, 5, 54, pointing_down=False))
+    """Hangs under what it explains. It fits within seven cells, since walls at the board's sides may lie over it."""
+    canvas = Canvas(444, 176)
+    return canvas.add(_bubble(canvas, 54, title, words, picture), _arrow(canvas, 222, 5, 54, pointing_down=False))
 
 
 def help_above(title, words, picture):
@@ -66,7 +66,7 @@ def pictures():
         "swapHelp_01": swap_help,
         "meteorHelp": partial(help_below, "Break the meteors!", "Match jewels next to them.",
                               partial(meteor, hit_points=1)),
-        "puzzleHelp_02": partial(help_below, "Bring the heart down!", "Clear the jewels beneath it.", heart),
-        "moveHelp_01": partial(help_below, "Moves are limited!", "No clock here: take your time.", _swap_symbol),
+        "puzzleHelp_02": partial(help_below, "Drop the heart!", "Clear the jewels beneath it.", heart),
+        "moveHelp_01": partial(help_below, "Moves are limited!", "No clock: take your time.", _swap_symbol),
         "powerupHelp_01": partial(help_above, "Try a Plasma Burst!", "Tap it, then tap any jewel.", _plasma_burst),
     }, GAME_TEXTURES, oversample=3)
