@@ -44,7 +44,7 @@ int Run(int argc, char** argv) {
     app.add_option("--size", options.size, "The stage's size; 640x960 unless given")
         ->delimiter('x')
         ->type_name("WxH")
-        ->check(CLI::PositiveNumber);
+        ->check(CLI::Range(100, 8192));
     app.add_option("--only", options.only, "Only the scenes with one of these words in their name");
     CLI11_PARSE(app, argc, argv);
 

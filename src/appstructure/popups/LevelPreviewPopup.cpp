@@ -26,7 +26,7 @@ constexpr double GOAL_WIDTH = 0.9;
 /// From the frame's top, in heights of the goal text.
 constexpr double GOAL_TOP = 0.1;
 
-// The rest is in art pixels, and shrinks where the screen's shape leaves less room.
+// The rest is in art pixels for a frame of this height, and follows the frame on a screen of another shape.
 constexpr double DESIGN_FRAME_HEIGHT = 576;
 constexpr double PLAY_SCALE = 0.65;
 constexpr double PLAY_MARGIN = 18;
@@ -57,11 +57,11 @@ std::string LimitOf(std::size_t level) {
     return "in " + std::to_string(AppRegistry::LEVEL_LENGTH[level]) + (timed ? " seconds!" : " moves!");
 }
 
-/// Sets a text to a width. Most of the way is covered by the font size, which unlike scaling keeps it sharp.
+/// Sets centred lines to a width. Most of the way is covered by the font size, which unlike scaling keeps it sharp.
 void SetTextToWidth(MobileText& text, std::string_view words, double width) {
     constexpr int TRIAL_SIZE = 100;
     text.SetScale(1);
-    text.SetSize(TRIAL_SIZE);
+    layout::StyleText(text, TRIAL_SIZE, platform::TextAlign::CENTER);
     text.SetText(words);
     text.SetSize(static_cast<int>(std::ceil(TRIAL_SIZE * width / text.Width())));
     text.SetText(words);
@@ -70,16 +70,26 @@ void SetTextToWidth(MobileText& text, std::string_view words, double width) {
 
 } // namespace
 
+void LevelPreviewPopup::Threshold::SetUp(int count, double scale) {
+    stars.Arrange(STAR_SCALE * scale, layout::Art(STAR_PITCH * scale));
+    stars.SetFilled(count);
+    layout::StyleText(score, layout::ArtTextSize(static_cast<int>(SCORE_SIZE * scale)));
+    score.SetText(std::to_string(StarsManager::GetTargetScore(count)));
+}
+
 LevelPreviewPopup::LevelPreviewPopup() : FramedPopup(NORMAL_DIMMING, CloseControl::PAIR) {
     ResizeFrame(layout::Stage().width * FRAME_WIDTH, layout::Stage().height * FRAME_HEIGHT);
     const platform::Rect frame = FrameBounds();
 
-    layout::StyleText(_goalText, 0, platform::TextAlign::CENTER);
     _playButton.CreateButton(AppAssetStore::popup_powerUpSelect_button_play, {this, &LevelPreviewPopup::OnPlayTap}, {},
                              AppAssetStore::sound_buttonTap);
-    _playButton.SetScale(PLAY_SCALE * std::min(frame.height / layout::Art(DESIGN_FRAME_HEIGHT), 1.0));
+    _playButton.SetScale(PLAY_SCALE * ContentScale());
     layout::PlaceBottomCenter(_playButton,
-                              {frame.Center().x, frame.Bottom() - PLAY_MARGIN / DESIGN_FRAME_HEIGHT * frame.height});
+                              {frame.Center().x, frame.Bottom() - layout::Art(PLAY_MARGIN * ContentScale())});
+}
+
+double LevelPreviewPopup::ContentScale() const {
+    return FrameBounds().height / layout::Art(DESIGN_FRAME_HEIGHT);
 }
 
 void LevelPreviewPopup::ShowContent() {
@@ -100,20 +110,15 @@ void LevelPreviewPopup::ShowGoal() {
 void LevelPreviewPopup::ShowThresholds() {
     const double top = _goalText.Bounds().Bottom();
     const double room = _playButton.y - top;
-    const double fit = std::min(room / layout::Art(ROW_PITCH * StarsManager::MAX_STARS), 1.0);
+    const double fit = std::min(room / layout::Art(ROW_PITCH * StarsManager::MAX_STARS), ContentScale());
     const double rowPitch = std::round(layout::Art(ROW_PITCH * fit));
 
-    double widest = 0;
-    for (int stars = 1; Threshold & row : _thresholds) {
-        row.stars.Arrange(STAR_SCALE * fit, layout::Art(STAR_PITCH * fit));
-        row.stars.SetFilled(stars);
-        layout::StyleText(row.score, layout::ArtTextSize(static_cast<int>(SCORE_SIZE * fit)));
-        row.score.SetText(std::to_string(StarsManager::GetTargetScore(stars++)));
-        widest = std::max(widest, row.score.Width());
+    for (int stars = 1; stars <= StarsManager::MAX_STARS; ++stars) {
+        _thresholds[stars - 1].SetUp(stars, fit);
     }
 
     const double scoreOffset = _thresholds.front().stars.Width() + layout::Art(SCORE_GAP * fit);
-    const double left = FrameBounds().Center().x - (scoreOffset + widest) / 2;
+    const double left = FrameBounds().Center().x - (scoreOffset + _thresholds.back().score.Width()) / 2;
     double y = top + room / 2 - rowPitch;
     for (Threshold& row : _thresholds) {
         layout::PlaceMiddleLeft(row.stars, {left, y});

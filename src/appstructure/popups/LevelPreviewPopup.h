@@ -18,7 +18,11 @@ private:
     struct Threshold {
         StarRating stars;
         MobileText score;
+
+        void SetUp(int count, double scale);
     };
+
+    double ContentScale() const;
 
     void ShowContent() override;
     void ShowGoal();
