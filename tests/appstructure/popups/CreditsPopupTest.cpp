@@ -1,0 +1,56 @@
+#include "appstructure/repositories/AppAssetStore.h"
+#include "platform/display/Image.h"
+#include "support/Menus.h"
+#include "support/ScriptedServices.h"
+
+#include <gmock/gmock.h>
+
+namespace brisel {
+namespace {
+
+using Assets = AppAssetStore;
+using testing::ElementsAre;
+
+class CreditsPopupTest : public testing::Test {
+protected:
+    CreditsPopupTest() {
+        menus::StartAtTitle(game);
+        menus::OpenRollout(game, Assets::rollout_options_button_toggleUp);
+    }
+
+    void Open() { game.TapPicture(Assets::rollout_options_button_helpPopup); }
+    platform::Rect BoundsOf(std::string_view picture) { return game.Pictures(picture).at(0)->StageBounds(); }
+
+    Driver game;
+    ScriptedGameService& service = Install<ScriptedGameService>(game.GetRuntime().GetServices().games);
+};
+
+TEST_F(CreditsPopupTest, TheCreditsScrollToTheirEndAndOpenAtTheTopAgain) {
+    Open();
+    const platform::Rect frame = BoundsOf(Assets::popup_frame_midOpaque);
+    const double top = BoundsOf(Assets::popup_credits).y;
+    for (int drag = 0; drag < 4; ++drag) {
+        game.Drag({320, 780}, {320, 180});
+    }
+    EXPECT_EQ(frame.Bottom() - BoundsOf(Assets::popup_credits).Bottom(), top - frame.y);
+
+    menus::TapClose(game);
+    Open();
+    EXPECT_EQ(BoundsOf(Assets::popup_credits).y, top);
+}
+
+TEST_F(CreditsPopupTest, TheAchievementIsSentWhileSignedInUntilItIsConfirmed) {
+    const auto requestsOfAnOpening = [&](bool succeeded) {
+        Open();
+        menus::TapClose(game);
+        return service.AnswerAll(succeeded);
+    };
+    EXPECT_THAT(requestsOfAnOpening(true), ElementsAre());
+    service.signedIn = true;
+    EXPECT_THAT(requestsOfAnOpening(false), ElementsAre("unlock brisel.awesome_dudes"));
+    EXPECT_THAT(requestsOfAnOpening(true), ElementsAre("unlock brisel.awesome_dudes"));
+    EXPECT_THAT(requestsOfAnOpening(true), ElementsAre());
+}
+
+} // namespace
+} // namespace brisel

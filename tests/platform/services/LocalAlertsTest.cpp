@@ -1,0 +1,89 @@
+#include "LocalDevice.h"
+#include "platform/display/TextField.h"
+
+#include <gmock/gmock.h>
+
+namespace brisel::platform {
+namespace {
+
+using testing::ElementsAre;
+
+struct TouchCounter : Tracked {
+    void OnTouch() { ++touches; }
+    int touches = 0;
+};
+
+TEST(LocalAlertsTest, AlertsRaisedTogetherShowInTurnAndKeepTouchesFromTheStage) {
+    LocalDevice device;
+    TouchCounter stage;
+    device.GetRuntime().GetStage().AddEventListener(TouchEvent::BEGIN, {&stage, &TouchCounter::OnTouch});
+    std::vector<std::string> answers;
+    Alerts& alerts = *device.Clients().alerts;
+    const auto answer = [&](const std::string& label) {
+        return AlertButton{label, [&, label] {
+                               answers.push_back(label);
+                               alerts.Show({"", "third"});
+                           }};
+    };
+    alerts.Show({"Title", "first", {answer("Left"), answer("Right")}});
+    alerts.Show({"", "second"});
+
+    device.Tap(Point{5, 5});
+    EXPECT_TRUE(device.ShowsText("Title") && device.ShowsText("first"));
+    EXPECT_FALSE(device.ShowsText("second"));
+
+    device.TapText("Right");
+    for (const char* message : {"second", "third"}) {
+        EXPECT_TRUE(device.ShowsText(message)) << message;
+        device.TapText("OK");
+    }
+    EXPECT_THAT(answers, ElementsAre("Right"));
+    EXPECT_EQ(stage.touches, 0);
+
+    device.Tap(Point{5, 5});
+    EXPECT_EQ(stage.touches, 1);
+}
+
+TEST(LocalAlertsTest, AnAlertIsAnsweredOnceAndOnlyByAWholeTap) {
+    LocalDevice device;
+    int answers = 0;
+    const auto count = [&] { ++answers; };
+    device.Clients().alerts->Show({"", "first", {{"Left", count}, {"Right", count}}});
+    device.Clients().alerts->Show({"", "second"});
+    const Point left = device.FindText("Left")->StageBounds().Center();
+    const Point right = device.FindText("Right")->StageBounds().Center();
+
+    device.Drag(left, right);
+    EXPECT_EQ(answers, 0);
+
+    device.Press(left, 0);
+    device.Press(right, 1);
+    device.Backend().Send({Input::Kind::TOUCH_UP, 0, left});
+    device.Release(right, 1);
+    EXPECT_EQ(answers, 1);
+    EXPECT_TRUE(device.ShowsText("second"));
+}
+
+TEST(LocalAlertsTest, AMessageIsWrappedWithoutLosingOrSplittingACharacter) {
+    std::string longWord;
+    for (int count = 0; count < 60; ++count) {
+        longWord += "é";
+    }
+    for (const Size size : {Size{640, 960}, Size{768, 1024}, Size{720, 1280}, Size{1000, 600}}) {
+        LocalDevice device({.size = size});
+        const std::string message = "One line\n\nand many more words than could ever fit on one line: " + longWord;
+        device.Clients().alerts->Show({"", message});
+
+        const TextField& field = *device.TextFields().front();
+        const Rect bounds = field.StageBounds();
+        EXPECT_GT(bounds.x, 0.1 * size.width);
+        EXPECT_LT(bounds.Right(), 0.9 * size.width);
+        EXPECT_THAT(field.Text(), testing::StartsWith("One line\n\nand many"));
+        EXPECT_THAT(field.Text(), testing::Not(testing::HasSubstr("\n\xA9")));
+        EXPECT_TRUE(dialogs::Says(device, "and many more words than could ever fit on one line: é"));
+        EXPECT_EQ(std::ranges::count(field.Text(), '\xA9'), 60);
+    }
+}
+
+} // namespace
+} // namespace brisel::platform

@@ -1,0 +1,170 @@
+#include "platform/services/local/LocalGameService.h"
+
+#include "LocalDevice.h"
+#include "platform/display/TextField.h"
+
+#include <gmock/gmock.h>
+
+namespace brisel::platform {
+namespace {
+
+using Request = GameServiceNotice::Request;
+using testing::ElementsAre;
+using testing::Field;
+
+constexpr int FILLERS = 20;
+
+/// A started game service and what it has answered.
+struct Service : LocalDevice {
+    explicit Service(const DataDirectory& directory) : LocalDevice({.dataDirectory = directory.Path()}) {
+        GameServiceCatalogue catalogue{{{"feat", "Feat", "Do it"}, {"count", "Count", "Do it often", 2500}},
+                                       {{"one", "Level 1"}, {"two", "Level 2"}}};
+        for (int filler = 1; filler <= FILLERS; ++filler) {
+            catalogue.achievements.push_back({std::to_string(filler), "Filler " + std::to_string(filler), "Wait"});
+        }
+        games.Create(catalogue);
+        games.onNotice = [this](const GameServiceNotice& notice) { notices.push_back(notice); };
+    }
+
+    std::string Progress(std::string_view name) {
+        games.ShowAchievements();
+        std::string progress = dialogs::ProgressOf(*this, name);
+        dialogs::CloseView(*this);
+        return progress;
+    }
+
+    std::vector<std::string> Ranking(std::string_view id) {
+        games.ShowLeaderboard(id);
+        std::vector<std::string> ranking = dialogs::Ranking(*this);
+        dialogs::CloseView(*this);
+        return ranking;
+    }
+
+    GameService& games = *Clients().games;
+    std::vector<GameServiceNotice> notices;
+};
+
+auto Answer(Request request, bool succeeded) {
+    return testing::AllOf(Field(&GameServiceNotice::request, request), Field(&GameServiceNotice::succeeded, succeeded));
+}
+
+class LocalGameServiceTest : public testing::Test {
+protected:
+    std::string File() const { return directory.Path() + '/' + std::string(LocalGameService::FILE_NAME); }
+
+    DataDirectory directory;
+};
+
+TEST_F(LocalGameServiceTest, EveryRequestIsAnsweredOnceAndBetweenFrames) {
+    Service service(directory);
+    service.games.SignIn();
+    service.games.Unlock("feat");
+    service.games.Increment("unknown", 3);
+    service.games.SubmitScore("one", 900);
+    service.games.ShowLeaderboard("");
+    service.games.ShowAchievements();
+    EXPECT_TRUE(service.notices.empty());
+    EXPECT_FALSE(service.games.IsSignedIn());
+
+    service.Frames(5);
+    EXPECT_TRUE(service.games.IsSignedIn());
+    EXPECT_THAT(service.notices, ElementsAre(Answer(Request::SIGN_IN, true), Answer(Request::UNLOCK, true),
+                                             Answer(Request::INCREMENT, false), Answer(Request::SUBMIT_SCORE, true),
+                                             Answer(Request::VIEW, false)));
+    service.notices.clear();
+    dialogs::CloseView(service);
+    EXPECT_THAT(service.notices, ElementsAre(Answer(Request::VIEW, true)));
+}
+
+TEST_F(LocalGameServiceTest, ProgressAddsUpNeverFallsAndStopsAtItsTarget) {
+    Service service(directory);
+    service.games.Increment("count", 700);
+    service.games.Increment("count", 500);
+    EXPECT_EQ(service.Progress("Count"), "1,200 / 2,500");
+    service.games.ReportProgress("count", 10);
+    EXPECT_EQ(service.Progress("Count"), "1,200 / 2,500");
+    service.games.ReportProgress("count", 99.95999999999);
+    EXPECT_EQ(service.Progress("Count"), "2,499 / 2,500");
+    service.games.Increment("count", 40);
+    EXPECT_EQ(service.Progress("Count"), "Earned");
+
+    EXPECT_EQ(service.Progress("Feat"), "0 / 1");
+    service.games.ReportProgress("feat", 100);
+    EXPECT_EQ(service.Progress("Feat"), "Earned");
+}
+
+TEST_F(LocalGameServiceTest, ALeaderboardKeepsItsOwnTenBestEvenWhenTheRunEndsAtOnce) {
+    {
+        Service service(directory);
+        service.games.SubmitScore("two", 1);
+        for (const int score : {5, 12, 3, 8, 8, 1'000'000, 7, 2, 9, 4, 6, 11}) {
+            service.games.SubmitScore("one", score);
+        }
+    }
+    Service service(directory);
+    EXPECT_THAT(service.Ranking("one"), ElementsAre("1,000,000", "12", "11", "9", "8", "8", "7", "6", "5", "4"));
+    EXPECT_THAT(service.Ranking("two"), ElementsAre("1"));
+}
+
+TEST_F(LocalGameServiceTest, WhatCannotBeSavedIsAnsweredAsFailedAndNotCounted) {
+    // A writer stops the changes themselves, and a reader only their commit.
+    for (const char* begin : {"BEGIN IMMEDIATE", "BEGIN"}) {
+        Service service(directory);
+        {
+            Database rival(File());
+            ASSERT_TRUE(rival.Execute(begin) && rival.Execute("SELECT * FROM scores"));
+            service.games.SignIn();
+            service.games.Increment("count", 5);
+            service.Frames();
+        }
+        EXPECT_THAT(service.notices, ElementsAre(Answer(Request::SIGN_IN, true), Answer(Request::INCREMENT, false)));
+        EXPECT_EQ(service.notices.back().steps, 5);
+        EXPECT_EQ(service.Progress("Count"), "0 / 2,500") << begin;
+
+        service.games.Unlock("feat");
+        service.Frames();
+        EXPECT_THAT(service.notices.back(), Answer(Request::UNLOCK, true));
+    }
+}
+
+TEST_F(LocalGameServiceTest, ADamagedOrForeignFileIsSetAsideAndStartedAnew) {
+    const std::string name(LocalGameService::FILE_NAME);
+    const auto expectFreshStart = [&](const std::string& asideName) {
+        Service service(directory);
+        EXPECT_TRUE(directory.Read(asideName).has_value());
+        service.games.SubmitScore("one", 42);
+        EXPECT_THAT(service.Ranking("one"), ElementsAre("42"));
+    };
+    directory.Write(name, std::string(4096, 'x'));
+    expectFreshStart(name + ".damaged");
+
+    ASSERT_TRUE(Database(File()).Execute("ALTER TABLE scores DROP COLUMN date"));
+    expectFreshStart(name + ".damaged2");
+}
+
+TEST_F(LocalGameServiceTest, TheListFollowsADragGlidesOnAndStopsAtItsEnds) {
+    Service service(directory);
+    service.games.ShowAchievements();
+    const auto heightOf = [&](const std::string& name) { return service.FindText(name)->StageBounds().y; };
+    const double top = heightOf("Feat");
+
+    service.Press({320, 700});
+    service.MoveTo({-20, 550});
+    service.Wait(0.5);
+    service.Release({-20, 550});
+    service.Wait(1);
+    EXPECT_EQ(heightOf("Feat"), top - 150);
+
+    service.Drag({320, 700}, {320, 660});
+    service.Wait(3);
+    EXPECT_LT(heightOf("Feat"), top - 300);
+
+    service.Drag({320, 700}, {320, -9000});
+    service.Wait(1);
+    EXPECT_THAT(heightOf("Filler " + std::to_string(FILLERS)), testing::AllOf(testing::Gt(650), testing::Lt(800)));
+    service.Drag({320, 700}, {320, 9000});
+    EXPECT_EQ(heightOf("Feat"), top);
+}
+
+} // namespace
+} // namespace brisel::platform
