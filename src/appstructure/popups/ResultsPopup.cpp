@@ -79,6 +79,8 @@ void ResultsPopup::ShowContent() {
     Global::AudioManagerRef->PlayMusic(AppAssetStore::music_gameTheme, AudioManager::ENDLESS);
     ShowOutcome();
     ShowScores();
+    // Before the sync, which counts the levels that have stars.
+    SaveStars();
     _syncStatus.Submit();
 
     Show(_column);
@@ -104,15 +106,13 @@ void ResultsPopup::ShowScores() {
 
 void ResultsPopup::OnShown() {
     _ratingQuestion.AskIfDue();
-    AwardStars();
+    _stars.Award(_starsBefore, AppRegistry::starsEarned[CurrentLevel()]);
 }
 
 /// The stars follow the score alone, so a lost level can earn some; a won one earns at least one.
-void ResultsPopup::AwardStars() {
-    const int savedStars = AppRegistry::starsEarned[CurrentLevel()];
-    const int newStars = std::max(StarsManager::StarsForLevelScore(), Successful ? 1 : 0);
-    StarsManager::SaveStarData(CurrentLevel(), newStars);
-    _stars.Award(savedStars, newStars);
+void ResultsPopup::SaveStars() {
+    _starsBefore = AppRegistry::starsEarned[CurrentLevel()];
+    StarsManager::SaveStarData(CurrentLevel(), std::max(StarsManager::StarsForLevelScore(), Successful ? 1 : 0));
 }
 
 void ResultsPopup::OnClose() {

@@ -31,7 +31,7 @@ private:
     void ShowScores();
     void ShowOutcome();
     void OnShown() override;
-    void AwardStars();
+    void SaveStars();
     void OnClose() override;
 
     void OnCloseTap() override;
@@ -42,6 +42,8 @@ private:
     ScoreRow _levelScore;
     ScoreRow _bestScore;
     StarRow _stars;
+    /// The level's best stars until this result.
+    int _starsBefore = 0;
     ShareRow _shareRow;
     SyncStatus _syncStatus;
     MobileButton _menuButton;

@@ -39,6 +39,17 @@ TEST_F(CreditsPopupTest, TheCreditsScrollToTheirEndAndOpenAtTheTopAgain) {
     EXPECT_EQ(BoundsOf(Assets::popup_credits).y, top);
 }
 
+TEST_F(CreditsPopupTest, TheCloseButtonClicksAndTheAreaAroundItClosesSilently) {
+    for (const auto& [inset, clicks] : {std::pair{-10, 0}, std::pair{10, 1}}) {
+        Open();
+        const int before = game.Sounds().TimesPlayed(Assets::sound_buttonTap);
+        const platform::Rect button = BoundsOf(Assets::popup_common_button_closeUp);
+        game.Tap(platform::Point{button.x + inset, button.Center().y});
+        EXPECT_FALSE(game.ShowsPicture(Assets::popup_credits));
+        EXPECT_EQ(game.Sounds().TimesPlayed(Assets::sound_buttonTap) - before, clicks);
+    }
+}
+
 TEST_F(CreditsPopupTest, TheAchievementIsSentWhileSignedInUntilItIsConfirmed) {
     const auto requestsOfAnOpening = [&](bool succeeded) {
         Open();
