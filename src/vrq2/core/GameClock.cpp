@@ -2,6 +2,7 @@
 
 #include "KVR_Vantle/audio/AudioManager.h"
 #include "appstructure/repositories/AppAssetStore.h"
+#include "appstructure/util/Layout.h"
 #include "vrq2/data/GameAssetStore.h"
 #include "vrq2/data/GameData.h"
 #include "vrq2/data/GameRegistry.h"
@@ -32,7 +33,9 @@ bool IsTimed() {
 
 GameClock::GameClock() {
     _bar.ApplyTexture(GameAssetStore::game_timerBar_fill_white);
-    _moveLabel.SetParameters(AppAssetStore::font_general, LABEL_SIZE, GameData::MOVE_TEXT_COLOR);
+    // On a tall screen lettering grows more than pictures do, and the label would stick out of its frame.
+    const int labelSize = std::min(LABEL_SIZE, layout::ArtTextSize(LABEL_SIZE));
+    _moveLabel.SetParameters(AppAssetStore::font_general, labelSize, GameData::MOVE_TEXT_COLOR);
     _moveLabel.SetText("MOVES LEFT:");
     _moveText.SetParameters(AppAssetStore::font_general, COUNT_SIZE, GameData::MOVE_TEXT_COLOR);
 }

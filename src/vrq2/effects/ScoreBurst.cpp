@@ -9,10 +9,18 @@ namespace {
 /// In fractions of the stage's height.
 constexpr double RISE_PER_FRAME = 0.0005;
 
+/// Goes by red and green alone, since blue adds next to nothing to how bright a colour looks.
+bool IsDark(platform::Rgb color) {
+    constexpr platform::Rgb CHANNEL = 0xFF;
+    return (color >> 16 & CHANNEL) + (color >> 8 & CHANNEL) <= 0x80;
+}
+
 } // namespace
 
 ScoreBurst::ScoreBurst() {
-    touchable = false;
+    touchable = _rim.touchable = false;
+    _rim.SetWeight(1);
+    LinkOutline(_rim);
     SetParameters(AppAssetStore::font_general, GameData::SCOREBURST_SIZE, 0, platform::TextAlign::CENTER,
                   platform::AutoSize::CENTER);
 }
@@ -22,7 +30,8 @@ void ScoreBurst::SetBurstParameters(Vector2 start, std::string_view text, platfo
     _duration = duration;
     _elapsed = 0;
     _rise = 0;
-    alpha = 1;
+    SetOpacity(1);
+    _rim.SetColor(IsDark(color) ? ColorEnum::White : ColorEnum::Black);
     SetTextColor(color);
     SetText(text);
     SetPosition(start.X, start.Y);
@@ -39,8 +48,14 @@ void ScoreBurst::Update() {
         return;
     }
     _rise += RISE_PER_FRAME;
+    SetOpacity(1 - _elapsed / _duration);
     SetPosition(_start.X - RHalfWidth(), _start.Y - _rise - RHalfHeight());
-    alpha = 1 - _elapsed / _duration;
+}
+
+/// The rim is a stack of copies that each take the text's opacity. Left at that, it would outlast the text.
+void ScoreBurst::SetOpacity(double opacity) {
+    alpha = opacity;
+    _rim.alpha = opacity * opacity;
 }
 
 } // namespace brisel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KVR_Vantle/display/text/MobileText.h"
+#include "KVR_Vantle/display/text/MobileTextOutline.h"
 #include "KVR_Vantle/math/Vector2.h"
 #include "vrq2/data/GameData.h"
 
@@ -17,6 +18,10 @@ public:
     void Update();
 
 private:
+    void SetOpacity(double opacity);
+
+    /// Sets the text off from the night sky and the jewels beneath it.
+    MobileTextOutline _rim;
     Vector2 _start;
     double _duration = 0;
     double _elapsed = 0;
