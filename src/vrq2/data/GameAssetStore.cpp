@@ -5,8 +5,6 @@
 #include "appstructure/repositories/LoadLists.h"
 #include "appstructure/repositories/NumberedNames.h"
 
-#include <ranges>
-
 namespace brisel {
 namespace {
 
@@ -76,15 +74,14 @@ void GameAssetStore::ListAllTextures(ScaleModeEnum forced) {
            {game_moveBar, game_timerBar_frame, game_timerBar_fill_white, game_inGameLogo, game_score_area,
             game_mysteryChest_achieved_icon, game_swap_help, game_puzzle_help, game_powerup_help, game_move_help,
             game_meteor_help, game_piece_rescue, game_piece_meteor_2hp, game_piece_meteor_3hp});
-    const auto join = [](const auto& entries) {
-        gameTextures.insert(gameTextures.end(), entries.begin(), entries.end());
-    };
-    join(std::views::values(gamePieces));
-    join(outlines);
-    join(std::views::values(gamePiecesHighlighted));
-    join(gameBoard);
-    join(spritesheets);
-    join(blockerLocationMaps);
+    for (const auto* looks : {&gamePieces, &gamePiecesHighlighted}) {
+        for (const auto& [type, entry] : *looks) {
+            gameTextures.push_back(entry);
+        }
+    }
+    for (const auto* list : {&outlines, &gameBoard, &spritesheets, &blockerLocationMaps}) {
+        gameTextures.insert(gameTextures.end(), list->begin(), list->end());
+    }
 }
 
 } // namespace brisel

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ranges>
 
 namespace brisel {
 namespace {
@@ -34,8 +33,8 @@ void ExpectSize(std::initializer_list<std::string_view> paths, Size size) {
     }
 }
 
-void ExpectSizeOfEach(const auto& entries, Size size) {
-    for (const TextureLoadEntry& entry : entries) {
+void ExpectSizeOfEach(const std::map<MatchPieceType, TextureLoadEntry>& looks, Size size) {
+    for (const auto& [type, entry] : looks) {
         ExpectSize({entry.path}, size);
     }
 }
@@ -57,9 +56,11 @@ bool EveryPictureIsLoaded() {
 
 void ExpectBoardSizes() {
     ExpectSize({Game::game_board_gameArea}, {9 * CELL.width, 9 * CELL.height});
-    ExpectSizeOfEach(std::views::values(Game::gamePieces), CELL);
-    ExpectSizeOfEach(std::views::values(Game::gamePiecesHighlighted), CELL);
-    ExpectSizeOfEach(Game::outlines, CELL);
+    ExpectSizeOfEach(Game::gamePieces, CELL);
+    ExpectSizeOfEach(Game::gamePiecesHighlighted, CELL);
+    for (const TextureLoadEntry& outline : Game::outlines) {
+        ExpectSize({outline.path}, CELL);
+    }
     ExpectSize({Game::game_piece_meteor_2hp, Game::game_piece_meteor_3hp, Game::game_piece_rescue}, CELL);
     for (const auto& [path, cells] : {std::pair{Game::spritesheet_lightning_size1, 1},
                                       {Game::spritesheet_lightning_m3, 3},
