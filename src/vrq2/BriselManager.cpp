@@ -52,7 +52,7 @@ void BriselManager::Initialize() {
 
     _outlines.DrawOutlines(PuzzleModeBoards::CurrentLayout());
     _outlines.AddToDisplayList();
-    _board.DropPieces();
+    MatchBoard::DropPieces();
     AppRegistry::GameRunning = true;
 }
 
