@@ -171,7 +171,9 @@ Play Ranked(std::vector<std::uint32_t> scores) {
 
 void ScrollToEnd(Driver& game) {
     const platform::Point center{Global::StageRef->stageWidth / 2, Global::StageRef->stageHeight / 2};
-    game.Drag(center, {center.x, center.y - 10'000});
+    for (int drag = 0; drag < 30; ++drag) {
+        game.Drag(center, {center.x, center.y * 0.6});
+    }
 }
 
 void OpenFirstLeaderboard(Driver& game) {

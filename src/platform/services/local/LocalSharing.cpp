@@ -46,7 +46,7 @@ void LocalSharing::ShowOffer(const Offer& offer, void (LocalSharing::*onEnd)(Out
             message.append("“").append(text).append("”\n");
         }
     }
-    message.append("\nContinue on ").append(offer.network).append(" in your browser?");
+    message.append("\nOpen ").append(offer.network).append(" in your browser?");
 
     const auto cancel = [this, onEnd] { (this->*onEnd)(Outcome::DIALOG_CANCELLED); };
     const auto open = [this, onEnd, address = offer.address] {
