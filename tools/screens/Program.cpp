@@ -1,6 +1,7 @@
 // Saves a picture of every scene, each played from a fresh start of the real application.
 
 #include "Scenes.h"
+#include "platform/desktop/CommandLine.h"
 #include "support/ChildProcess.h"
 #include "support/Driver.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 struct Options {
     std::filesystem::path directory;
-    std::pair<int, int> size{640, 960};
+    platform::Size size{640, 960};
     std::vector<std::string> only;
 
     bool Wants(const Scene& scene) const {
@@ -28,7 +29,7 @@ struct Options {
 bool Capture(const Scene& scene, const Options& options) {
     const std::string file = options.directory / (std::string(scene.name) + ".png");
     const int exitCode = RunInChildProcess([&] {
-        Driver game({.size = {options.size.first, options.size.second}, .device = scene.device});
+        Driver game({.size = options.size, .device = scene.device});
         scene.play(game);
         game.SaveScreenshot(file);
         return 0;
@@ -41,10 +42,9 @@ int Run(int argc, char** argv) {
     Options options;
     CLI::App app("Saves a PNG of every screen, popup and tutorial of the game.");
     app.add_option("directory", options.directory, "Where the pictures go")->required();
-    app.add_option("--size", options.size, "The stage's size; 640x960 unless given")
-        ->delimiter('x')
-        ->type_name("WxH")
-        ->check(CLI::Range(100, 8192));
+    const auto setSize = [&](const std::string& text) { options.size = platform::ParseStageSize(text); };
+    app.add_option_function<std::string>("--size", setSize, "The size of the screen in pixels (default 640x960)")
+        ->type_name("WxH");
     app.add_option("--only", options.only, "Only the scenes with one of these words in their name");
     CLI11_PARSE(app, argc, argv);
 

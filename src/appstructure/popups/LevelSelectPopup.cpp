@@ -134,10 +134,18 @@ void LevelSelectPopup::OnPrevTapped(platform::TouchEvent& touch) {
     }
 }
 
+const LevelIcon* LevelSelectPopup::TileAt(platform::Point point) const {
+    for (const LevelIcon& tile : _levels.value()) {
+        if (tile.Contains(point)) {
+            return &tile;
+        }
+    }
+    return nullptr;
+}
+
 void LevelSelectPopup::OnLevelTap(platform::TouchEvent& touch) {
-    const auto& tiles = _levels.value();
-    const auto tile = std::ranges::find_if(tiles, [&](const LevelIcon& each) { return each.Contains(touch.stage); });
-    if (tile == tiles.end()) {
+    const LevelIcon* tile = TileAt(touch.stage);
+    if (tile == nullptr) {
         return;
     }
     if (AppRegistry::iOSLeaderboardsTapped) {

@@ -26,6 +26,8 @@ private:
     void CreateArrows();
     /// The rectangle of a tile on the stage.
     platform::Rect TileBounds(int tile) const;
+    /// Null between the tiles.
+    const LevelIcon* TileAt(platform::Point point) const;
     double BottomRowY() const;
 
     void ShowContent() override;
