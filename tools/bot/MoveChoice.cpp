@@ -7,7 +7,7 @@
 #include "vrq2/core/MatchPiece.h"
 #include "vrq2/data/GameRegistry.h"
 
-#include <compare>
+#include <tuple>
 #include <utility>
 
 namespace brisel::bot {
@@ -15,14 +15,8 @@ namespace {
 
 using Types = Grid<MatchPieceType>;
 
-/// The greater is the better, field by field.
-struct Merit {
-    int progress = 0;
-    int points = 0;
-    int row = 0;
-
-    auto operator<=>(const Merit&) const = default;
-};
+/// Progress towards the goal, then points, then the row: the greater is the better.
+using Merit = std::tuple<int, int, int>;
 
 /// The hits that it will still take to empty a cell. No swap moves a rock, so its strength is the live board's.
 int HitsLeft(const Types& types, const Effect& effect, Cell cell) {
