@@ -82,6 +82,30 @@ TEST_F(DrawingTest, AnUnchangedPictureIsNotDrawnAgain) {
     EXPECT_EQ(harness.Screenshot()->GetPixel(0, 0), BLACK);
 }
 
+TEST_F(DrawingTest, AFlattenedContainerLooksTheSameAndFollowsItsContent) {
+    Container stack;
+    Image above;
+    stage.AddChild(stack);
+    stack.x = stack.y = 20;
+    stack.AddChild(image);
+    stack.AddChild(above);
+    image.texture = SolidPicture(10, 10, 0xC0FF0000);
+    above.texture = SolidPicture(10, 10, 0x800000FF);
+    above.x = above.y = -5;
+    const Texture layered = harness.Screenshot();
+    stack.Flatten();
+    const Texture flat = harness.Screenshot();
+    for (int i = 10; i < 35; ++i) {
+        for (const int shift : {0, 8, 16}) {
+            EXPECT_NEAR(flat->GetPixel(i, i) >> shift & 0xFF, layered->GetPixel(i, i) >> shift & 0xFF, 3) << i;
+        }
+    }
+    above.texture = SolidPicture(10, 10, GREEN);
+    EXPECT_EQ(harness.Screenshot()->GetPixel(22, 22), GREEN);
+    above.SetScale(2); // cannot be merged
+    EXPECT_GT(harness.Screenshot()->GetPixel(33, 33) >> 8 & 0xFF, 250);
+}
+
 TEST_F(DrawingTest, AScaledCircleCoversItsArea) {
     Shape dot;
     dot.graphics.FillCircle({0, 0}, 2, 0x0000FF);

@@ -17,7 +17,7 @@ class Main;
 class Driver : public Harness {
 public:
     explicit Driver(const HarnessOptions& options = {});
-    ~Driver();
+    ~Driver() override;
 
     /// Creates the application, without running a frame.
     void Launch();

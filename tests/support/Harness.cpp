@@ -41,7 +41,7 @@ Harness::Harness(const HarnessOptions& options)
 
 void Harness::Frames(int count) {
     for (int frame = 0; frame < count; ++frame) {
-        _runtime.RunFrame();
+        RunFrame();
     }
 }
 

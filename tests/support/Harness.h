@@ -33,6 +33,7 @@ struct HarnessOptions {
 class Harness {
 public:
     explicit Harness(const HarnessOptions& options = {});
+    virtual ~Harness() = default;
 
     platform::Runtime& GetRuntime() { return _runtime; }
     platform::HeadlessBackend& Backend() { return _backend; }
@@ -78,6 +79,10 @@ public:
 
     /// What the disk holds under that name once everything is saved; nothing when there is no such file.
     std::optional<std::string> SavedFile(std::string_view name);
+
+protected:
+    /// Every frame passes through here, for a tool that wants to watch them.
+    virtual void RunFrame() { _runtime.RunFrame(); }
 
 private:
     void Act(const platform::Input& input);

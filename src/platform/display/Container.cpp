@@ -1,10 +1,20 @@
 #include "platform/display/Container.h"
 
 #include "platform/display/DrawList.h"
+#include "platform/display/Flattener.h"
 
 #include <stdexcept>
 
 namespace brisel::platform {
+
+namespace {
+
+/// Larger than any content.
+constexpr PixelRect NO_CLIP{-1'000'000, -1'000'000, 2'000'000, 2'000'000};
+
+} // namespace
+
+Container::Container() = default;
 
 Container::~Container() {
     RemoveChildren();
@@ -36,6 +46,10 @@ void Container::RemoveChildren() {
         child->_parent = nullptr;
     }
     _children.clear();
+}
+
+void Container::Flatten() {
+    _flattener = std::make_unique<Flattener>();
 }
 
 Rect Container::ContentBounds() const {
@@ -73,9 +87,19 @@ void Container::DrawContent(DrawList& list, const DrawState& state) const {
         content.clip = state.clip.Intersection(PixelRect::Nearest(state.transform.Apply(LocalBounds())));
         content.transform = ContentTransform().Then(state.transform);
     }
-    graphics.Draw(list, content);
+    if (_flattener) {
+        DrawLayers(_flattener->Begin(), {.transform = {}, .clip = NO_CLIP});
+        if (_flattener->End(list, content)) {
+            return;
+        }
+    }
+    DrawLayers(list, content);
+}
+
+void Container::DrawLayers(DrawList& list, const DrawState& state) const {
+    graphics.Draw(list, state);
     for (const DisplayObject* child : _children) {
-        child->Draw(list, content);
+        child->Draw(list, state);
     }
 }
 

@@ -8,10 +8,12 @@
 
 namespace brisel::platform {
 
+class Flattener;
+
 /// Holds children, each in front of those before it, and a vector drawing of its own behind them all.
 class Container : public Shape {
 public:
-    Container() = default;
+    Container();
     ~Container() override;
 
     /// The part of the content that shows, with its corner at the container's origin; all of it when unset.
@@ -27,6 +29,10 @@ public:
     std::span<DisplayObject* const> Children() const { return _children; }
     std::size_t NumChildren() const { return _children.size(); }
 
+    /// From now on the content is drawn as one picture, which is made anew whenever the content changes. It pays for
+    /// many overlapping pictures that seldom do.
+    void Flatten();
+
     /// What the drawing and the children cover, whatever the scroll rectangle hides.
     Rect ContentBounds() const;
     Rect LocalBounds() const override;
@@ -39,7 +45,10 @@ protected:
 
 private:
     friend class DisplayObject;
+    void DrawLayers(DrawList& list, const DrawState& state) const;
+
     std::vector<DisplayObject*> _children;
+    std::unique_ptr<Flattener> _flattener;
 };
 
 } // namespace brisel::platform

@@ -14,6 +14,13 @@ SDL_Color ColorOf(const DrawCommand& command) {
             static_cast<Uint8>(command.color), command.alpha};
 }
 
+void SetLook(SDL_Texture& texture, const DrawCommand& command, bool opaque) {
+    const SDL_Color color = ColorOf(command);
+    SDL_SetTextureBlendMode(&texture, opaque && color.a == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(&texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(&texture, color.a);
+}
+
 /// Along one axis, drops the source pixels that land outside the clip. The software renderer scales a whole picture
 /// before it clips, which for a logo at twenty times its size would take hundreds of megabytes.
 void TrimAxis(int& sourceStart, int& sourceLength, int& start, int& length, int clipStart, int clipEnd) {
@@ -28,6 +35,13 @@ void TrimAxis(int& sourceStart, int& sourceLength, int& start, int& length, int 
 }
 
 } // namespace
+
+Renderer::Renderer(SDL_Renderer& renderer) : _renderer(renderer), _textures(renderer) {
+    if (SDL_RendererInfo info;
+        SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        _software.emplace(renderer);
+    }
+}
 
 bool Renderer::Draw(const DrawList& list) {
     if (_targetValid && list == _shown) {
@@ -65,30 +79,34 @@ bool Renderer::CoversTarget(const DrawCommand& command) {
 
 void Renderer::FillRect(const DrawCommand& command) {
     const SDL_Color color = ColorOf(command);
-    const SDL_Rect destination = ToSdl(command.destination);
+    const SDL_Rect area = ToSdl(command.destination.Intersection(command.clip));
+    if (_software && color.a != SDL_ALPHA_OPAQUE) {
+        _software->Veil(area, color);
+        return;
+    }
     SDL_SetRenderDrawBlendMode(&_renderer, color.a == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(&_renderer, color.r, color.g, color.b, color.a);
-    SDL_RenderFillRect(&_renderer, &destination);
+    SDL_RenderFillRect(&_renderer, &area);
 }
 
 void Renderer::DrawPicture(const DrawCommand& command) {
     const TextureCache::Entry& entry = _textures.Get(*command.picture, command.orientation);
     SDL_Texture* texture = entry.texture.get();
-    const SDL_Color color = ColorOf(command);
-    const bool solid = entry.opaque && color.a == SDL_ALPHA_OPAQUE && command.angle == 0;
-    SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture, color.a);
-
     SDL_Rect source{0, 0, entry.size.width, entry.size.height};
     SDL_Rect destination = ToSdl(command.destination);
     if (command.angle != 0) {
         const SDL_Point corner{0, 0};
+        SetLook(*texture, command, false);
         SDL_RenderCopyEx(&_renderer, texture, &source, &destination, command.angle, &corner, SDL_FLIP_NONE);
         return;
     }
     TrimAxis(source.x, source.w, destination.x, destination.w, command.clip.x, command.clip.Right());
     TrimAxis(source.y, source.h, destination.y, destination.h, command.clip.y, command.clip.Bottom());
+    if (_software && (source.w != destination.w || source.h != destination.h)) {
+        texture = &_software->Stretch(*texture, source, {destination.w, destination.h});
+        source = {0, 0, destination.w, destination.h};
+    }
+    SetLook(*texture, command, entry.opaque);
     SDL_RenderCopy(&_renderer, texture, &source, &destination);
 }
 

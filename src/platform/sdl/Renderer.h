@@ -1,14 +1,17 @@
 #pragma once
 
 #include "platform/display/DrawList.h"
+#include "platform/sdl/SoftwarePainter.h"
 #include "platform/sdl/TextureCache.h"
+
+#include <optional>
 
 namespace brisel::platform {
 
 /// Draws a draw list onto the present target of an SDL renderer, which must keep its pixels from frame to frame.
 class Renderer {
 public:
-    explicit Renderer(SDL_Renderer& renderer) : _renderer(renderer), _textures(renderer) {}
+    explicit Renderer(SDL_Renderer& renderer);
 
     /// Returns false, having done nothing, when the target already shows that list.
     bool Draw(const DrawList& list);
@@ -25,6 +28,8 @@ private:
 
     SDL_Renderer& _renderer;
     TextureCache _textures;
+    /// Only without a graphics processor.
+    std::optional<SoftwarePainter> _software;
     DrawList _shown;
     bool _targetValid = false;
 };

@@ -16,7 +16,8 @@ constexpr unsigned RESOLUTION = 72 / POINTS_PER_PIXEL;
 Typeface::Typeface(std::string file) : _file(std::move(file)) {
     Require(TTF_Init() == 0, "cannot start the font library");
     // A broken file should stop the start, not the first text that needs it.
-    Face({.size = 12});
+    const char* family = TTF_FontFaceFamilyName(Face({.size = 12}));
+    _dottedZero = family != nullptr && std::string_view(family).starts_with("Dosis");
 }
 
 Typeface::~Typeface() {
@@ -32,13 +33,13 @@ int Typeface::LineHeight(const TextStyle& style) {
 
 int Typeface::LineWidth(const std::string& line, const TextStyle& style) {
     int width = 0;
-    Require(TTF_SizeUTF8(Face(style), line.c_str(), &width, nullptr) == 0, "cannot measure a text");
+    Require(TTF_SizeUTF8(Face(style), Glyphs(line).c_str(), &width, nullptr) == 0, "cannot measure a text");
     return width;
 }
 
 void Typeface::PaintLine(const std::string& line, const TextStyle& style, std::span<Argb> canvas, Size canvasSize,
                          int left, int top) {
-    const SdlSurface surface(TTF_RenderUTF8_Blended(Face(style), line.c_str(), {0, 0, 0, SDL_ALPHA_OPAQUE}));
+    const SdlSurface surface(TTF_RenderUTF8_Blended(Face(style), Glyphs(line).c_str(), {0, 0, 0, SDL_ALPHA_OPAQUE}));
     if (!surface) {
         return; // a line without width
     }
@@ -51,6 +52,14 @@ void Typeface::PaintLine(const std::string& line, const TextStyle& style, std::s
             pixel = std::max(pixel, glyphs[y * surface->w + x] | style.color);
         }
     }
+}
+
+/// A bold zero with a dot in it reads as an eight, so the capital O, of the same shape, takes its place.
+std::string Typeface::Glyphs(std::string line) const {
+    if (_dottedZero) {
+        std::ranges::replace(line, '0', 'O');
+    }
+    return line;
 }
 
 TTF_Font* Typeface::Face(const TextStyle& style) {

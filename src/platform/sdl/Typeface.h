@@ -22,8 +22,10 @@ public:
 
 private:
     TTF_Font* Face(const TextStyle& style);
+    std::string Glyphs(std::string line) const;
 
     std::string _file;
+    bool _dottedZero = false;
     /// One open font for each size and way of setting it, since changing those empties a font's glyph cache.
     std::map<std::tuple<int, AntiAlias, bool>, TTF_Font*> _faces;
 };

@@ -14,6 +14,8 @@ class MobileText;
 /// Once linked with `MobileText::LinkOutline`, the text places, removes and redraws it.
 class MobileTextOutline : public MobileSprite {
 public:
+    MobileTextOutline() { Flatten(); }
+
     void LinkMobileText(MobileText& text);
     // These show from the next `Redraw` on.
     void SetColor(platform::Rgb color) { _color = color; }

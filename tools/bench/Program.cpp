@@ -1,0 +1,222 @@
+// Measures the real application against its goals for speed and memory.
+
+#include "Allocations.h"
+#include "Floor.h"
+#include "KVR_Vantle/Global.h"
+#include "Measure.h"
+#include "appstructure/repositories/AppAssetStore.h"
+#include "appstructure/repositories/AppRegistry.h"
+#include "support/Board.h"
+#include "support/ChildProcess.h"
+#include "support/Menus.h"
+#include "support/VirtualDisplay.h"
+#include "vrq2/core/GameClock.h"
+#include "vrq2/data/GameRegistry.h"
+
+#include <iostream>
+#include <thread>
+
+namespace brisel::bench {
+namespace {
+
+/// Timed and open: 81 jewels, as on the floor.
+constexpr int OPEN_LEVEL = 0;
+/// One of each goal under each limit, with walls and meteors.
+constexpr std::array PLAYED_LEVELS{32, 43, 55, 65, 76, 84};
+constexpr int RESTING_FRAMES = 1200;
+constexpr std::string_view FLOORS = "x floor";
+
+/// The application of a seasoned player, with a stopwatch and an allocation count on every frame.
+class Game : public Driver {
+public:
+    void StartSeasoned() {
+        menus::StartAtTitle(*this);
+        menus::SkipTutorials();
+    }
+
+    void Redraw() {
+        Backend().ForgetPicture();
+        Frames();
+    }
+
+    void LeaveResults() {
+        menus::OpenChests(*this);
+        menus::AwaitResults(*this);
+        TapPicture(AppAssetStore::popup_results_button_goToMenu);
+        menus::AwaitTitle(*this);
+    }
+
+    /// Receives the time of each frame while it is set.
+    std::vector<double>* frameTimes = nullptr;
+    /// When above 0, one frame in so many is drawn.
+    int drawEvery = 0;
+
+protected:
+    void RunFrame() override {
+        if (drawEvery > 0) {
+            Backend().drawing = ++_frame % drawEvery == 0;
+        }
+        if (frameTimes == nullptr) {
+            Driver::RunFrame();
+        } else {
+            frameTimes->push_back(Milliseconds([this] { Driver::RunFrame(); }));
+        }
+    }
+
+private:
+    int _frame = 0;
+};
+
+/// Measures the floor anew beside each figure, so that both see the machine in the same mood.
+double InFloors(double milliseconds) {
+    Floor floor;
+    return milliseconds / TypicalMilliseconds([&] { floor.DrawFrame(); });
+}
+
+void MeasureFloor() {
+    std::cout << "The floor, one background and 81 jewels through bare SDL: " << 1 / InFloors(1) << " ms\n";
+}
+
+void MeasureRedraw() {
+    Game game;
+    game.StartSeasoned();
+    menus::OpenLevel(game, OPEN_LEVEL);
+    menus::AwaitBoard(game);
+    game.Backend().drawing = true;
+    // The level's clock is wound back, so that the board outlasts the measurement.
+    const double time = TypicalMilliseconds([&] {
+        GameRegistry::Clock->SetTimeRemaining(AppRegistry::LEVEL_LENGTH[OPEN_LEVEL] - 1);
+        game.Redraw();
+    });
+    PrintFigure("Full redraw of a resting board", InFloors(time), 1.3, FLOORS, 2);
+}
+
+void MeasurePlay(bool drawn, std::string_view what, double goal) {
+    Game game;
+    game.StartSeasoned();
+    std::vector<double> times;
+    for (const int level : PLAYED_LEVELS) {
+        menus::OpenLevel(game, level);
+        game.Backend().drawing = drawn;
+        game.frameTimes = &times;
+        menus::AwaitBoard(game);
+        for (int i = 0; i < 12 && !GameRegistry::Clock->Complete() && GameRegistry::GameState == GameStates::PLAYING;
+             ++i)
+            board::PlayMove(game);
+        game.frameTimes = nullptr;
+        game.Backend().drawing = false;
+        if (!GameRegistry::Clock->Complete())
+            menus::EndLevel(game, 10);
+        else
+            game.Wait(3);
+        game.LeaveResults();
+    }
+    PrintFigure(what, InFloors(Percentile(times, 99)), goal, FLOORS, 2);
+}
+
+void MeasureResults() {
+    Game game;
+    game.StartSeasoned();
+    menus::OpenLevel(game, OPEN_LEVEL);
+    menus::EndLevel(game, 12345);
+    menus::OpenChests(game);
+    menus::AwaitResults(game);
+    game.Backend().drawing = true;
+    PrintFigure("Full redraw of the results popup", InFloors(TypicalMilliseconds([&] { game.Redraw(); })), 5, FLOORS,
+                2);
+}
+
+void MeasureRest() {
+    Game game;
+    game.StartSeasoned();
+    menus::OpenLevel(game, OPEN_LEVEL);
+    menus::AwaitBoard(game);
+    game.Backend().drawing = true;
+    game.Wait(GameData::HINT_DELAY + 1);
+    const std::uint64_t allocationsBefore = AllocationCount();
+    game.Frames(RESTING_FRAMES);
+    PrintFigure("Heap allocations in 20 s of a resting, timed board",
+                static_cast<double>(AllocationCount() - allocationsBefore), 0, "", 0);
+
+    game.TapPicture(AppAssetStore::game_button_pauseUp);
+    const std::uint64_t picturesBefore = game.Backend().PicturesDrawn();
+    game.Frames(RESTING_FRAMES);
+    PrintFigure("Frames drawn in 20 s of an unchanged picture",
+                static_cast<double>(game.Backend().PicturesDrawn() - picturesBefore), 0, "", 0);
+}
+
+void MeasureStillWindow() {
+    constexpr std::chrono::duration<double> SPAN(5);
+    const VirtualDisplay display;
+    const DataDirectory saves;
+    const Process program({BRISEL_PROGRAM, "--data-dir", saves.Path()}, "/dev/null");
+    if (!Eventually([&] { return saves.Read(AppRegistry::HIGH_SCORES_DB_PATH).has_value(); }) ||
+        !display.AwaitStillPicture()) {
+        throw std::runtime_error("The game did not come to rest on its title.");
+    }
+    const double before = ProcessorSeconds(program.Id());
+    std::this_thread::sleep_for(SPAN);
+    PrintFigure("A still title in a real window", 100 * (ProcessorSeconds(program.Id()) - before) / SPAN.count(), 3,
+                "% core", 1);
+}
+
+/// Headless frames do not wait, so the time to the title is the loading and the set-up alone.
+void MeasureLoading() {
+    Game game;
+    PrintFigure("Loading all assets and reaching the title", Milliseconds([&] { game.Start(); }) / 1000, 1, "s", 2);
+}
+
+void VisitEveryLevel(Game& game) {
+    for (int level = 0; level < AppRegistry::NUM_LEVELS; ++level) {
+        menus::OpenLevel(game, level);
+        menus::AwaitBoard(game);
+        board::PlayMove(game);
+        game.Wait(0.5);
+        if (!GameRegistry::Clock->Complete())
+            menus::EndLevel(game, 2 * AppRegistry::STAR_TARGET[level]);
+        game.LeaveResults();
+        game.Sounds().ForgetEnded();
+    }
+}
+
+/// The first pass meets every picture and sound once; the second must then add nothing.
+void MeasureMemory() {
+    Game game;
+    game.drawEvery = 7;
+    game.StartSeasoned();
+    VisitEveryLevel(game);
+    const double peak = PeakMemory();
+    VisitEveryLevel(game);
+    PrintFigure("Peak memory over twice 96 levels", PeakMemory(), 120, "MiB", 1);
+    PrintFigure("Its growth over the second 96", PeakMemory() - peak, 0, "MiB", 1);
+}
+
+} // namespace
+} // namespace brisel::bench
+
+int main(int argc, char** argv) {
+    using namespace brisel::bench;
+    const std::pair<std::string_view, void (*)()> measurements[] = {
+        {"floor", MeasureFloor},
+        {"redraw", MeasureRedraw},
+        {"play", [] { MeasurePlay(true, "Whole frames of bot play, 99th percentile", 5); }},
+        {"logic", [] { MeasurePlay(false, "Their game logic alone, 99th percentile", 0.25); }},
+        {"results", MeasureResults},
+        {"rest", MeasureRest},
+        {"window", MeasureStillWindow},
+        {"loading", MeasureLoading},
+        {"memory", MeasureMemory},
+    };
+    const std::vector<std::string_view> wanted(argv + 1, argv + argc);
+    int exitCode = 0;
+    for (const auto& [name, measure] : measurements) {
+        if (wanted.empty() || std::ranges::count(wanted, name) > 0) {
+            exitCode |= brisel::RunInChildProcess([run = measure] {
+                run();
+                std::cout.flush();
+                return 0;
+            });
+        }
+    }
+    return exitCode;
+}
