@@ -6,7 +6,7 @@
 #include "Measure.h"
 #include "appstructure/repositories/AppAssetStore.h"
 #include "appstructure/repositories/AppRegistry.h"
-#include "support/Board.h"
+#include "bot/Bot.h"
 #include "support/ChildProcess.h"
 #include "support/Menus.h"
 #include "support/VirtualDisplay.h"
@@ -26,7 +26,7 @@ constexpr std::array PLAYED_LEVELS{32, 43, 55, 65, 76, 84};
 constexpr int RESTING_FRAMES = 1200;
 constexpr std::string_view FLOORS = "x floor";
 
-/// The application of a seasoned player, with a stopwatch and an allocation count on every frame.
+/// The application of a seasoned player, with a stopwatch on every frame.
 class Game : public Driver {
 public:
     void StartSeasoned() {
@@ -37,13 +37,6 @@ public:
     void Redraw() {
         Backend().ForgetPicture();
         Frames();
-    }
-
-    void LeaveResults() {
-        menus::OpenChests(*this);
-        menus::AwaitResults(*this);
-        TapPicture(AppAssetStore::popup_results_button_goToMenu);
-        menus::AwaitTitle(*this);
     }
 
     /// Receives the time of each frame while it is set.
@@ -99,17 +92,12 @@ void MeasurePlay(bool drawn, std::string_view what, double goal) {
         menus::OpenLevel(game, level);
         game.Backend().drawing = drawn;
         game.frameTimes = &times;
-        menus::AwaitBoard(game);
-        for (int i = 0; i < 12 && !GameRegistry::Clock->Complete() && GameRegistry::GameState == GameStates::PLAYING;
-             ++i)
-            board::PlayMove(game);
+        while (bot::PlayMove(game)) {
+        }
         game.frameTimes = nullptr;
         game.Backend().drawing = false;
-        if (!GameRegistry::Clock->Complete())
-            menus::EndLevel(game, 10);
-        else
-            game.Wait(3);
-        game.LeaveResults();
+        bot::PlayLevel(game);
+        menus::TapClose(game);
     }
     PrintFigure(what, InFloors(Percentile(times, 99)), goal, FLOORS, 2);
 }
@@ -166,15 +154,9 @@ void MeasureLoading() {
     PrintFigure("Loading all assets and reaching the title", Milliseconds([&] { game.Start(); }) / 1000, 1, "s", 2);
 }
 
-void VisitEveryLevel(Game& game) {
+void PlayEveryLevel(Game& game) {
     for (int level = 0; level < AppRegistry::NUM_LEVELS; ++level) {
-        menus::OpenLevel(game, level);
-        menus::AwaitBoard(game);
-        board::PlayMove(game);
-        game.Wait(0.5);
-        if (!GameRegistry::Clock->Complete())
-            menus::EndLevel(game, 2 * AppRegistry::STAR_TARGET[level]);
-        game.LeaveResults();
+        bot::PlaySeededGame(game, level, level);
         game.Sounds().ForgetEnded();
     }
 }
@@ -182,11 +164,11 @@ void VisitEveryLevel(Game& game) {
 /// The first pass meets every picture and sound once; the second must then add nothing.
 void MeasureMemory() {
     Game game;
-    game.drawEvery = 7;
+    game.drawEvery = 29;
     game.StartSeasoned();
-    VisitEveryLevel(game);
+    PlayEveryLevel(game);
     const double peak = PeakMemory();
-    VisitEveryLevel(game);
+    PlayEveryLevel(game);
     PrintFigure("Peak memory over twice 96 levels", PeakMemory(), 120, "MiB", 1);
     PrintFigure("Its growth over the second 96", PeakMemory() - peak, 0, "MiB", 1);
 }

@@ -30,7 +30,7 @@ void ScoreBurst::SetBurstParameters(Vector2 start, std::string_view text, platfo
     _duration = duration;
     _elapsed = 0;
     _rise = 0;
-    SetOpacity(1);
+    alpha = 1;
     _rim.SetColor(IsDark(color) ? ColorEnum::White : ColorEnum::Black);
     SetTextColor(color);
     SetText(text);
@@ -48,14 +48,8 @@ void ScoreBurst::Update() {
         return;
     }
     _rise += RISE_PER_FRAME;
-    SetOpacity(1 - _elapsed / _duration);
+    alpha = 1 - _elapsed / _duration;
     SetPosition(_start.X - RHalfWidth(), _start.Y - _rise - RHalfHeight());
-}
-
-/// The rim is a stack of copies that each take the text's opacity. Left at that, it would outlast the text.
-void ScoreBurst::SetOpacity(double opacity) {
-    alpha = opacity;
-    _rim.alpha = opacity * opacity;
 }
 
 } // namespace brisel

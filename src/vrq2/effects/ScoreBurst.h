@@ -18,8 +18,6 @@ public:
     void Update();
 
 private:
-    void SetOpacity(double opacity);
-
     /// Sets the text off from the night sky and the jewels beneath it.
     MobileTextOutline _rim;
     Vector2 _start;

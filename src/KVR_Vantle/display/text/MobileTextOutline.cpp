@@ -22,6 +22,8 @@ void MobileTextOutline::Redraw() {
     }
     x = text->x;
     y = text->y;
+    // The copies fade as one; stacked, each with the text's opacity, they would outlast it.
+    alpha = text->alpha;
 }
 
 void MobileTextOutline::RedrawCopy(const MobileText& text, int offsetX, int offsetY) {
@@ -33,7 +35,6 @@ void MobileTextOutline::RedrawCopy(const MobileText& text, int offsetX, int offs
     copy.defaultFormat = text.defaultFormat;
     copy.defaultFormat.color = _color;
     copy.SetText(text.Text());
-    copy.alpha = text.alpha;
     copy.scaleX = text.scaleX;
     copy.scaleY = text.scaleY;
     copy.x = offsetX;
