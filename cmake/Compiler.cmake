@@ -8,6 +8,11 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 # Fused multiply-adds round differently from machine to machine, and a seed must replay alike on all of them.
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Woverloaded-virtual -ffp-contract=off)
 
+# When it optimises hard, GCC 12 sees overlapping copies in the standard library's own string concatenation.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    add_compile_options($<$<CONFIG:Release>:-Wno-restrict>)
+endif()
+
 if(BRISEL_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
                         -fno-omit-frame-pointer)
