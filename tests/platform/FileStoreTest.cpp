@@ -12,7 +12,7 @@
 namespace brisel::platform {
 namespace {
 
-/// A disk that can be held up, or be full after half of every write.
+/// A disk that can be held up, be unreadable, or be full after half of every write.
 struct MoodyDisk : Disk {
     void Write(const std::string& path, std::string_view content) override {
         const std::scoped_lock lock(busy);
@@ -23,6 +23,11 @@ struct MoodyDisk : Disk {
         }
     }
 
+    std::optional<std::string> Read(const std::string& path) override {
+        return unreadable ? throw std::system_error(std::make_error_code(std::errc::io_error)) : Disk::Read(path);
+    }
+
+    bool unreadable = false;
     std::mutex busy;
     std::atomic<bool> full = false;
     std::atomic<int> writes = 0;
@@ -80,6 +85,17 @@ TEST_F(FileStoreTest, AFailedWriteKeepsTheOldFileIsReportedOnceAndIsTriedAgain) 
     store->Write(file, "newest");
     store->Flush();
     EXPECT_EQ(folder.Read("file"), "newest");
+}
+
+TEST_F(FileStoreTest, AFileThatCannotBeReadIsReportedAndNotOverwritten) {
+    disk->unreadable = true;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(store->Read(file), std::nullopt);
+    store->Write(file, "new");
+    store->Flush();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "brisel: cannot read " + file + ": Input/output error\n");
+    EXPECT_EQ(store->Read(file), "new");
+    EXPECT_EQ(folder.Read("file"), "old");
 }
 
 } // namespace

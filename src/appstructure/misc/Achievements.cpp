@@ -49,6 +49,16 @@ double SaveCompletion(std::string_view fileName, double fraction) {
     return completion * PERCENT;
 }
 
+/// The count that was last saved for these tiers, even in an earlier run. The hardest tier knows it best; where its
+/// file is lost, the next one keeps most of the steps from being reported twice.
+int CountAtLastCheck(const std::vector<Row>& tiers) {
+    int count = 0;
+    for (auto tier = tiers.rbegin(); tier != tiers.rend() && count == 0; ++tier) {
+        count = static_cast<int>(std::lround(save_file::ReadFraction(tier->file) * tier->target));
+    }
+    return count;
+}
+
 template <typename Kind>
 auto CountMade(const std::map<Kind, bool>& made) {
     return std::ranges::count_if(made, [](const auto& entry) { return entry.second; });
@@ -134,9 +144,7 @@ void Achievements::CheckFeats() {
 /// Starred levels are a lifetime number already, so their completion is set instead of added to.
 void Achievements::CheckLevels() {
     const std::vector<Row> tiers = Tiers(Measure::LEVELS);
-    // The last tier spans every level, so its file tells the count at the last check, even one of an earlier run.
-    const auto checked =
-        static_cast<int>(std::lround(save_file::ReadFraction(tiers.back().file) * tiers.back().target));
+    const int checked = CountAtLastCheck(tiers);
     const auto starred =
         static_cast<int>(std::ranges::count_if(AppRegistry::starsEarned, [](int stars) { return stars > 0; }));
     const int count = std::max(starred, checked);

@@ -16,10 +16,20 @@ const SQLResult& Execute(const std::string& statement) {
     return Global::SQLiteManagerRef->Result();
 }
 
+/// With a table of that name but other columns, no score could ever be kept again.
+bool HasForeignTable() {
+    const SQLResult& table = Execute("SELECT group_concat(name) AS columns FROM pragma_table_info('high_scores')");
+    const std::optional<std::string> columns = table.data ? table.data->front().Text("columns") : std::nullopt;
+    return columns && columns != "round,score";
+}
+
 } // namespace
 
 void Open() {
     Global::SQLiteManagerRef->Open(DataLoader::StorageDirectory(), AppRegistry::HIGH_SCORES_DB_PATH);
+    if (HasForeignTable()) {
+        Global::SQLiteManagerRef->StartAnew(AppRegistry::HIGH_SCORES_DB_PATH);
+    }
     Execute("CREATE TABLE IF NOT EXISTS 'high_scores' (round int,score int)");
 }
 

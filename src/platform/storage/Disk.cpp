@@ -50,15 +50,17 @@ void SyncFolderOf(const std::string& path) {
 
 std::optional<std::string> Disk::Read(const std::string& path) {
     const OpenFile file(path, O_RDONLY | O_NONBLOCK);
+    if (!file.IsOpen() && errno == ENOENT) {
+        return std::nullopt;
+    }
     struct stat status {};
-    if (!file.IsOpen() || fstat(file.Descriptor(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    Check(file.IsOpen() && fstat(file.Descriptor(), &status) == 0);
+    if (!S_ISREG(status.st_mode)) {
         return std::nullopt;
     }
     std::string content(std::min(status.st_size, LONGEST_READ), '\0');
     const ssize_t length = read(file.Descriptor(), content.data(), content.size());
-    if (length < 0) {
-        return std::nullopt;
-    }
+    Check(length >= 0);
     content.resize(length);
     return content;
 }

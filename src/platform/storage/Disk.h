@@ -7,7 +7,7 @@
 namespace brisel::platform {
 
 /// The file operations that saving is made of. Tests derive from it to make any one of them fail.
-/// An operation that changes the disk throws `std::system_error` when it fails.
+/// An operation throws `std::system_error` when it fails.
 class Disk {
 public:
     Disk() = default;
@@ -15,7 +15,7 @@ public:
     Disk& operator=(const Disk&) = delete;
     virtual ~Disk() = default;
 
-    /// The content of a regular file, or nothing when there is none that can be read.
+    /// The content of a regular file, or nothing when there is none.
     virtual std::optional<std::string> Read(const std::string& path);
     /// Returns once the content is on the disk itself.
     virtual void Write(const std::string& path, std::string_view content);

@@ -17,12 +17,14 @@ namespace brisel::platform {
 /// Every file that has been read or changed, with its latest content, or nothing where it does not exist.
 struct FileStore::Cache {
     std::unordered_map<std::string, std::optional<std::string>> files;
+    /// Those that are there but could not be read.
+    std::set<std::string> unreadable;
 };
 
 /// Carries changes to the disk, in their order, on its own thread.
 class FileStore::Writer {
 public:
-    explicit Writer(Disk& disk) : _disk(disk), _thread([this](const std::stop_token& stop) { Work(stop); }) {}
+    explicit Writer(Disk& disk) : _disk(disk) {}
 
     /// Without content the file is removed.
     void Queue(const std::string& path, const std::optional<std::string>& content) {
@@ -32,6 +34,9 @@ public:
             _queue.pop_back();
         }
         _queue.push_back({path, content});
+        if (!_thread.joinable()) {
+            _thread = std::jthread([this](const std::stop_token& stop) { Work(stop); });
+        }
         _changed.notify_all();
     }
 
@@ -98,7 +103,7 @@ private:
     std::condition_variable_any _changed;
     std::deque<Change> _queue;
     std::set<std::string> _failed;
-    /// Last, so that it starts when the rest exists, and empties the queue before the rest goes.
+    /// Starts with the first change. Last, so that it empties the queue before the rest goes.
     std::jthread _thread;
 };
 
@@ -126,14 +131,28 @@ void FileStore::Flush() {
 std::optional<std::string>& FileStore::Content(const std::string& path) {
     const auto [file, isNew] = _cache->files.try_emplace(path);
     if (isNew) {
-        file->second = _disk->Read(path);
+        file->second = Load(path);
     }
     return file->second;
 }
 
+std::optional<std::string> FileStore::Load(const std::string& path) {
+    try {
+        return _disk->Read(path);
+    } catch (const std::system_error& error) {
+        if (_cache->unreadable.empty()) {
+            Report("cannot read " + path + ": " + error.code().message());
+        }
+        _cache->unreadable.insert(path);
+        return std::nullopt;
+    }
+}
+
 void FileStore::Change(const std::string& path, std::optional<std::string> content) {
     std::optional<std::string>& known = Content(path);
-    if (known != content || _writer->HasFailed(path)) {
+    if (_cache->unreadable.contains(path)) {
+        known = std::move(content);
+    } else if (known != content || _writer->HasFailed(path)) {
         known = std::move(content);
         _writer->Queue(path, known);
     }

@@ -14,6 +14,9 @@ class Disk;
 /// Changes take effect at once for every reader, and reach the disk in their order on a thread of their own, so
 /// that no frame waits for it. A file is replaced whole or not at all. When a change cannot be saved, the old file
 /// stays, the failure is reported once, and the new content still holds for the rest of the run.
+///
+/// A file that cannot be read counts as missing, and is left alone for the rest of the run: whatever were saved in
+/// its place would have been counted up from nothing.
 class FileStore {
 public:
     explicit FileStore(std::shared_ptr<Disk> disk);
@@ -35,6 +38,7 @@ private:
     struct Cache;
 
     std::optional<std::string>& Content(const std::string& path);
+    std::optional<std::string> Load(const std::string& path);
     void Change(const std::string& path, std::optional<std::string> content);
 
     std::shared_ptr<Disk> _disk;

@@ -40,6 +40,12 @@ bool ClientFile::Set(std::string_view name, const SqlValue& value) {
     return Execute("REPLACE INTO named_values VALUES (?, ?)", {std::string(name), value}).has_value();
 }
 
+void ClientFile::Raise(std::string_view name, std::int64_t number) {
+    Execute("INSERT INTO named_values VALUES (?, ?) ON CONFLICT DO UPDATE SET value = excluded.value "
+            "WHERE typeof(value) != 'integer' OR value < excluded.value",
+            {std::string(name), number});
+}
+
 SqlRow ClientFile::Find(std::string_view name) {
     const auto rows = Execute("SELECT value FROM named_values WHERE name = ?", {std::string(name)});
     return rows && !rows->empty() ? rows->front() : SqlRow{};

@@ -14,6 +14,8 @@ public:
     std::optional<std::string> Text(std::string_view name);
     /// False when the value could not be stored.
     bool Set(std::string_view name, const SqlValue& value);
+    /// Stores a number, unless a greater one is there.
+    void Raise(std::string_view name, std::int64_t number);
 
 private:
     SqlRow Find(std::string_view name);

@@ -38,8 +38,10 @@ int GameRecords::Steps(std::string_view achievementId, int target) {
 }
 
 void GameRecords::AddSteps(std::string_view achievementId, int steps) {
-    Change("INSERT INTO achievements VALUES (?, ?) ON CONFLICT DO UPDATE SET steps = steps + excluded.steps",
-           {std::string(achievementId), steps});
+    // A damaged count is brought into range first: an overflow would fail this transaction and every later one.
+    Change("INSERT INTO achievements VALUES (?, ?) "
+           "ON CONFLICT DO UPDATE SET steps = min(max(steps, 0), ?) + excluded.steps",
+           {std::string(achievementId), steps, std::numeric_limits<int>::max()});
 }
 
 void GameRecords::RaiseSteps(std::string_view achievementId, int steps) {

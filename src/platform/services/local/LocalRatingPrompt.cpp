@@ -49,7 +49,8 @@ bool LocalRatingPrompt::ConditionsMet() const {
 void LocalRatingPrompt::CountSignificantEvent() {
     // Further events change nothing, so they need not wait for the disk.
     if (const std::int64_t count = EventCount(); count < _settings.eventsUntilPrompt) {
-        _file->Set(EVENTS, count + 1);
+        // A count that could not be read is 0, and must not take the place of the real one.
+        _file->Raise(EVENTS, count + 1);
     }
     if (_settings.automaticPrompt && ConditionsMet()) {
         Show(_settings.texts);
