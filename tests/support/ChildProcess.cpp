@@ -12,8 +12,6 @@
 namespace brisel {
 namespace {
 
-constexpr int SIGNAL_EXIT_BASE = 128;
-
 [[noreturn]] void BeChild(const std::function<int()>& body) {
     int code = EXIT_FAILURE;
     try {
@@ -29,6 +27,10 @@ constexpr int SIGNAL_EXIT_BASE = 128;
 } // namespace
 
 int RunInChildProcess(const std::function<int()>& body) {
+    return AwaitExitCode(StartChildProcess(body));
+}
+
+pid_t StartChildProcess(const std::function<int()>& body) {
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
@@ -37,7 +39,7 @@ int RunInChildProcess(const std::function<int()>& body) {
     if (child < 0) {
         throw std::system_error(errno, std::generic_category(), "cannot run a child process");
     }
-    return AwaitExitCode(child);
+    return child;
 }
 
 int AwaitExitCode(pid_t child) {

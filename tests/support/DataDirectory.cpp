@@ -7,9 +7,20 @@
 #include <filesystem>
 #include <fstream>
 
-namespace brisel {
+#include <unistd.h>
 
-DataDirectory::DataDirectory() : _path(std::filesystem::temp_directory_path() / "brisel-XXXXXX") {
+namespace brisel {
+namespace {
+
+std::filesystem::path FolderOf(DataDirectory::Place place) {
+    constexpr const char* MEMORY_FOLDER = "/dev/shm";
+    const bool inMemory = place == DataDirectory::Place::MEMORY && access(MEMORY_FOLDER, W_OK) == 0;
+    return inMemory ? MEMORY_FOLDER : std::filesystem::temp_directory_path();
+}
+
+} // namespace
+
+DataDirectory::DataDirectory(Place place) : _path(FolderOf(place) / "brisel-XXXXXX") {
     if (mkdtemp(_path.data()) == nullptr) {
         throw std::system_error(errno, std::generic_category(), "cannot create " + _path);
     }

@@ -9,7 +9,11 @@ namespace brisel {
 /// A fresh, empty folder for an application's files, removed with this object.
 class DataDirectory {
 public:
-    DataDirectory();
+    /// `MEMORY` is for those who save thousands of times and cannot wait for a disk. It falls back on `DISK`.
+    enum class Place { DISK, MEMORY };
+
+    DataDirectory() : DataDirectory(Place::DISK) {}
+    explicit DataDirectory(Place place);
     DataDirectory(const DataDirectory&) = delete;
     DataDirectory& operator=(const DataDirectory&) = delete;
     ~DataDirectory();

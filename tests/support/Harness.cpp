@@ -20,6 +20,8 @@ bool IsSeen(const DisplayObject& object) {
     return object.visible && object.alpha > 0;
 }
 
+} // namespace
+
 void WalkFrom(const DisplayObject& object, const std::function<bool(const DisplayObject&)>& visit) {
     const auto* container = dynamic_cast<const platform::Container*>(&object);
     if (visit(object) && container != nullptr) {
@@ -28,8 +30,6 @@ void WalkFrom(const DisplayObject& object, const std::function<bool(const Displa
         }
     }
 }
-
-} // namespace
 
 Harness::Harness(const HarnessOptions& options)
     : _freshDirectory(options.dataDirectory.empty() ? std::make_unique<DataDirectory>() : nullptr),

@@ -15,6 +15,9 @@ class Image;
 class TextField;
 } // namespace platform
 
+/// Visits an object and all that it holds, back to front; `visit` says whether to go on into an object's children.
+void WalkFrom(const platform::DisplayObject& object, const std::function<bool(const platform::DisplayObject&)>& visit);
+
 struct HarnessOptions {
     platform::Size size{640, 960};
     platform::Device device = platform::Device::ANDROID;
@@ -87,7 +90,7 @@ protected:
 private:
     void Act(const platform::Input& input);
     void DrawOneFrame();
-    /// Visits both trees back to front; `visit` says whether to go on into an object's children.
+    /// Walks both trees.
     void Walk(const std::function<bool(const platform::DisplayObject&)>& visit);
 
     std::unique_ptr<DataDirectory> _freshDirectory;
