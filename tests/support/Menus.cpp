@@ -51,6 +51,10 @@ bool ChestsShown() {
     return AppRegistry::Popups->MysteryBox().IsActive();
 }
 
+bool ChestAwaitsTap(Harness& game) {
+    return game.ShowsText("Mystery Prize!\nTap to open.");
+}
+
 bool ResultsShown() {
     return AppRegistry::Popups->Results().IsActive();
 }
@@ -133,14 +137,17 @@ void EndLevel(Harness& game, std::uint32_t score) {
     Await(game, "the level's end", [] { return ResultsShown() || ChestsShown(); });
 }
 
+void OpenChest(Harness& game) {
+    Await(game, "a chest", [&] { return ChestAwaitsTap(game); });
+    game.Tap(platform::Point{Global::StageRef->stageWidth / 2, Global::StageRef->stageHeight / 2});
+    Await(game, "the prize", [&] { return game.ShowsPicture(AppAssetStore::popup_mysteryBox_button_next); });
+}
+
 void OpenChests(Harness& game) {
-    const auto awaitsTap = [&] { return game.ShowsText("Mystery Prize!\nTap to open."); };
     while (ChestsShown()) {
-        Await(game, "a chest", awaitsTap);
-        game.Tap(platform::Point{Global::StageRef->stageWidth / 2, Global::StageRef->stageHeight / 2});
-        Await(game, "the prize", [&] { return game.ShowsPicture(AppAssetStore::popup_mysteryBox_button_next); });
+        OpenChest(game);
         game.TapPicture(AppAssetStore::popup_mysteryBox_button_next);
-        Await(game, "the chest to fade", [&] { return !ChestsShown() || awaitsTap(); });
+        Await(game, "the chest to fade", [&] { return !ChestsShown() || ChestAwaitsTap(game); });
     }
 }
 

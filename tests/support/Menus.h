@@ -40,6 +40,8 @@ void TapClose(Harness& game);
 /// Lets the running level's clock run out on that score, which wins a score level if it reaches the target. Returns
 /// when the results, or the chest that comes before them, have opened.
 void EndLevel(Harness& game, std::uint32_t score);
+/// Opens the chest on show, and returns when its prize has risen.
+void OpenChest(Harness& game);
 /// Opens every chest on show, and returns when the last has gone.
 void OpenChests(Harness& game);
 /// Waits until the results show and their new stars have landed.

@@ -1,0 +1,131 @@
+// Every file operation of a save goes wrong in turn, and the player loses no more than that save.
+
+#include "appstructure/popups/PrizePopup.h"
+#include "support/FaultyStorage.h"
+#include "support/SavedGameFixture.h"
+#include "vrq2/data/GameRegistry.h"
+
+#include <csignal>
+
+namespace brisel {
+namespace {
+
+using Fault = FaultyStorage::Fault;
+
+/// A base class, so that the storage exists before the application.
+struct WithFaultyStorage {
+    std::shared_ptr<FaultyStorage> storage = std::make_shared<FaultyStorage>();
+};
+
+class StorageFaultTest : protected WithFaultyStorage,
+                         public SavedGameFixture,
+                         public testing::WithParamInterface<Fault> {
+protected:
+    /// The first score level that the saved player has not won.
+    static constexpr int NEW_LEVEL = 3;
+
+    StorageFaultTest() : SavedGameFixture(storage) {}
+
+    /// Strikes each operation of `act` in turn. `changedFiles` must be among those that it saves.
+    void StrikeEveryOperation(const Play& prepare, const Play& act, const std::vector<std::string>& changedFiles) {
+        const SavedData before = DataAfter(prepare);
+        const SavedData after = DataAfter([&](Harness& game) { prepare(game), act(game); });
+        for (const std::string& file : changedFiles) {
+            ASSERT_NE(ValuesOf(before, file), ValuesOf(after, file)) << file;
+        }
+
+        int operation = 1;
+        for (; !HasFailure() && Strike(operation, prepare, act); ++operation) {
+            SCOPED_TRACE("operation " + std::to_string(operation));
+            StartAnd([&](Harness& game) {
+                ExpectEachFileOldOrNew(before, after);
+                PlayInto(game, 0);
+            });
+        }
+        EXPECT_GE(operation - 1, 2 * changedFiles.size()) << "no file is saved in a single operation";
+        RecordProperty("operations", operation - 1);
+    }
+
+private:
+    static std::optional<SavedValues> ValuesOf(const SavedData& data, const std::string& file) {
+        return data.contains(file) ? std::optional(data.at(file)) : std::nullopt;
+    }
+
+    SavedData DataAfter(const Play& play) {
+        RestoreSaves();
+        StartAnd(play);
+        return ReadSavedData(files.Path());
+    }
+
+    /// False when `act` has fewer operations than that. A run that is not killed must play on to its end.
+    bool Strike(int operation, const Play& prepare, const Play& act) {
+        constexpr int NOT_REACHED = 77;
+        RestoreSaves();
+        const int exitCode = RunInChildProcess([&] {
+            Harness& game = application.Start();
+            menus::SkipTutorials();
+            prepare(game);
+            storage->Arm(GetParam(), operation);
+            act(game);
+            return storage->Operations() < operation ? NOT_REACHED : static_cast<int>(HasFailure());
+        });
+        if (exitCode == NOT_REACHED) {
+            return false;
+        }
+        EXPECT_EQ(exitCode, GetParam() == Fault::KILL ? SIGNAL_EXIT_BASE + SIGKILL : 0) << "operation " << operation;
+        return true;
+    }
+
+    void ExpectEachFileOldOrNew(const SavedData& before, const SavedData& after) {
+        const SavedData found = ReadSavedData(files.Path());
+        SavedData everyFile = found;
+        everyFile.insert(before.begin(), before.end());
+        for (const auto& [file, values] : everyFile) {
+            EXPECT_THAT(ValuesOf(found, file), testing::AnyOf(ValuesOf(before, file), ValuesOf(after, file))) << file;
+        }
+    }
+};
+
+TEST_P(StorageFaultTest, AWonLevel) {
+    StrikeEveryOperation(
+        [](Harness& game) {
+            PlayInto(game, NEW_LEVEL);
+            GameRegistry::ClassicPlayed = false;
+        },
+        [](Harness& game) { Win(game, 2); },
+        {"savedata.vrq", "cp.vrq", "stars3.vrq2", "score", "matches1", "highScores.db", "gameService.db",
+         "ratingPrompt.db"});
+}
+
+TEST_P(StorageFaultTest, AChest) {
+    StrikeEveryOperation(
+        [](Harness& game) {
+            PlayInto(game, NEW_LEVEL);
+            menus::EndLevel(game, StarsManager::GetTargetScore(3) + 1);
+        },
+        menus::OpenChest, {"powerUpCounts.txt"});
+}
+
+TEST_P(StorageFaultTest, ADailyClaim) {
+    StrikeEveryOperation(
+        [](Harness& game) {
+            PrizePopup::IncrementPieces(AppRegistry::prizeTarget[PrizePopup::PIECES]);
+            game.Wait(5);
+            game.TapPicture(Assets::popup_powerUpSelect_button_prize);
+        },
+        [](Harness& game) {
+            game.TapPicture(Assets::popup_powerUpSelect_button_prize_get);
+            menus::OpenChests(game);
+        },
+        {"earnedDay1.vrq2", "powerUpCounts.txt", "gameService.db"});
+}
+
+std::string NameOf(const testing::TestParamInfo<Fault>& fault) {
+    return std::array{"FailOnce", "FailForGood", "Kill"}.at(fault.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(, StorageFaultTest, testing::Values(Fault::FAIL_ONCE, Fault::FAIL_FOR_GOOD, Fault::KILL),
+                         NameOf);
+
+} // namespace
+} // namespace brisel
