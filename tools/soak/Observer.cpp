@@ -9,6 +9,7 @@
 #include "vrq2/core/MatchPiece.h"
 #include "vrq2/data/GameRegistry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -19,8 +20,8 @@ namespace {
 /// A minute and a half, of frames in which the board is free to move.
 constexpr int MOST_BUSY_FRAMES = 5400;
 
-/// What the title may gain: open roll-outs, a signed-in player's buttons, and the game state's subscriptions.
-constexpr std::size_t TITLE_SLACK = 24;
+/// The first visit, and whatever the two roll-outs, a sign-in and the game state's subscriptions add, in any order.
+constexpr int MOST_TITLE_RECORDS = 7;
 constexpr std::size_t LARGEST_SCREEN = 4000;
 
 std::string LevelName() {
@@ -92,23 +93,22 @@ void Observer::WatchBoard() {
 }
 
 void Observer::CheckTitleSize() {
-    if (!_firstTitle) {
-        _firstTitle = {_game.ObjectCount(), _game.ListenerCount()};
-    }
-    RequireWithin({_firstTitle->objects + TITLE_SLACK, _firstTitle->listeners + TITLE_SLACK});
+    _objects.Read(_game.ObjectCount());
+    _listeners.Read(_game.ListenerCount());
 }
 
 void Observer::CheckScreenSize() {
-    RequireWithin({LARGEST_SCREEN, LARGEST_SCREEN});
+    if (const std::size_t size = _game.ObjectCount() + _game.ListenerCount(); size > LARGEST_SCREEN) {
+        throw std::runtime_error("The screen has grown to " + std::to_string(size) + " objects and listeners.");
+    }
 }
 
-void Observer::RequireWithin(TreeSize limit) {
-    if (const std::size_t objects = _game.ObjectCount(); objects > limit.objects) {
-        throw std::runtime_error("The display tree keeps growing: it has " + std::to_string(objects) + " objects.");
+void Observer::Gauge::Read(std::size_t count) {
+    if (count > record && ++recordsSet > MOST_TITLE_RECORDS) {
+        throw std::runtime_error("The title's " + std::string(name) + " keep growing: " + std::to_string(count) +
+                                 " by now.");
     }
-    if (const std::size_t listeners = _game.ListenerCount(); listeners > limit.listeners) {
-        throw std::runtime_error("The listeners keep growing: there are " + std::to_string(listeners) + ".");
-    }
+    record = std::max(record, count);
 }
 
 } // namespace brisel::soak

@@ -14,21 +14,25 @@ public:
     Observer(Harness& game, Tally& tally) : _game(game), _tally(tally) {}
 
     void AfterFrame();
-    /// Each return to the bare title must find it about as large as the first.
+    /// For each return to the bare title.
     void CheckTitleSize();
     /// No screen comes near a certain size.
     void CheckScreenSize();
 
 private:
-    struct TreeSize {
-        std::size_t objects = 0;
-        std::size_t listeners = 0;
+    /// A count that is taken at every return to the title.
+    struct Gauge {
+        /// Throws when the count keeps setting records.
+        void Read(std::size_t count);
+
+        std::string_view name;
+        std::size_t record = 0;
+        int recordsSet = 0;
     };
 
     void CountPopups();
     void CountDialog();
     void WatchBoard();
-    void RequireWithin(TreeSize limit);
 
     Harness& _game;
     Tally& _tally;
@@ -37,7 +41,8 @@ private:
     /// A level has started and has not reached its results.
     bool _inLevel = false;
     int _busyFrames = 0;
-    std::optional<TreeSize> _firstTitle;
+    Gauge _objects{"display objects"};
+    Gauge _listeners{"listeners"};
 };
 
 } // namespace brisel::soak
