@@ -52,6 +52,14 @@ TEST_F(TouchTest, ATapIsABeginAndAnEndOnOneObject) {
     EXPECT_THAT(log, ElementsAre("left touchBegin", "left touchOut", "right touchEnd"));
 }
 
+TEST_F(TouchTest, AFingerThatSlidesOffAndComesBackMakesNoTap) {
+    harness.Press({50, 50});
+    harness.MoveTo({50, 150});
+    harness.MoveTo({50, 50});
+    harness.Release({50, 50});
+    EXPECT_THAT(log, ElementsAre("left touchBegin", "left touchOut", "left touchEnd"));
+}
+
 TEST_F(TouchTest, TouchesTravelUpUnlessStoppedAndAFingerThatStaysInsideDoesNotLeave) {
     Pad inner(log, "inner", left, 50);
     harness.Drag({75, 50}, {25, 50});

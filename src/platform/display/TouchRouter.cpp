@@ -20,7 +20,7 @@ Path Select(Path path, const Path& other, bool shared) {
 
 void TouchRouter::Down(int finger, Point position) {
     const Path path = PathAt(position);
-    if (_contacts.try_emplace(finger, Contact{position, path, path}).second) {
+    if (_contacts.try_emplace(finger, Contact{position, path, path, path.size() == 1}).second) {
         Send(TouchEvent::BEGIN, finger, position, path);
     }
 }
@@ -45,9 +45,8 @@ void TouchRouter::Up(int finger, Point position) {
     Send(TouchEvent::END, finger, position, contact.over);
 
     // Any two objects share the stage, which alone makes no tap.
-    const Path tapped = Select(contact.over, contact.begun, true);
-    if (tapped.size() > 1 || (contact.begun.size() == 1 && contact.over.size() == 1)) {
-        Send(TouchEvent::TAP, finger, position, tapped);
+    if (contact.held.size() > 1 || (contact.beganOnBareStage && contact.over.size() == 1)) {
+        Send(TouchEvent::TAP, finger, position, contact.held);
     }
 }
 
@@ -72,6 +71,7 @@ TouchRouter::Path TouchRouter::PathAt(Point position) {
 
 void TouchRouter::Follow(int finger, Contact& contact, Path over) {
     const Path left = Select(contact.over, over, false);
+    contact.held = Select(std::move(contact.held), over, true);
     contact.over = std::move(over);
     Send(TouchEvent::OUT, finger, contact.position, left);
 }

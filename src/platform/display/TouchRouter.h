@@ -24,8 +24,11 @@ private:
 
     struct Contact {
         Point position;
-        Path begun;
         Path over;
+        /// The objects that the finger has been on since it came down, which are those that it can still tap. A button
+        /// gives up its press when the finger leaves, so it must not be set off by a finger that comes back.
+        Path held;
+        bool beganOnBareStage = false;
     };
 
     Path PathAt(Point position);
