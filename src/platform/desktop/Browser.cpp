@@ -25,8 +25,13 @@ std::optional<pid_t> SpawnOpener(std::string address) {
     for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
         posix_spawn_file_actions_addopen(&actions, stream, "/dev/null", O_RDWR, 0);
     }
+    // In a process group of its own, so that interrupting the game in a terminal does not close the browser too.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
     pid_t process = 0;
-    const int error = posix_spawnp(&process, opener.c_str(), &actions, nullptr, arguments.data(), environ);
+    const int error = posix_spawnp(&process, opener.c_str(), &actions, &attributes, arguments.data(), environ);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     return error == 0 ? std::optional(process) : std::nullopt;
 }

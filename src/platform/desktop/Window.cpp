@@ -20,8 +20,15 @@ void RequireRealDisplay() {
     }
 }
 
+/// SDL's defaults suit a game that fills the screen: they switch off the compositor and the screen saver.
+void LeaveDesktopAlone() {
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_EnableScreenSaver();
+}
+
 SDL_Window* OpenWindow(Size stageSize) {
     RequireRealDisplay();
+    LeaveDesktopAlone();
     double scale = 1;
     if (SDL_Rect desktop; SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
         scale = std::min(
