@@ -50,11 +50,14 @@ public:
     /// Each step reaches the service once: steps add up until they are sent, and come back if the send fails.
     void QueueNewAchievementIncrement(std::string_view achievementId, int numSteps, double completion);
     void SyncAchievements();
+
+    // These send at once, without the queue.
+    void UnlockAchievement(std::string_view achievementId);
+    /// Takes the steps that it sends out of the record.
+    void IncrementAchievement(std::string_view achievementId, Increment& increment);
     void UpdateHighScore(std::string_view leaderboardId, int score);
 
 private:
-    void UnlockAchievement(std::string_view achievementId);
-    void IncrementAchievement(std::string_view achievementId, Increment& increment);
     bool BeginRequest();
     bool BeginView();
 

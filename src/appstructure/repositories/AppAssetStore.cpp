@@ -11,7 +11,8 @@ namespace {
 
 using load_lists::Append;
 
-constexpr NumberedNames<25> CHEST_FRAMES{"assets/appStructure/textures/chest_480/chest_animation_frame_##.png", 0};
+constexpr NumberedNames<25> popup_mysteryBox_chestAnimation{
+    "assets/appStructure/textures/chest_480/chest_animation_frame_##.png", 0};
 
 /// The pictures that keep their proportions on every screen.
 constexpr std::array LETTERBOXED{
@@ -93,7 +94,7 @@ void AppAssetStore::Initialize() {
 
     appTextures.clear();
     Append(appTextures, ScaleModeEnum::LETTERBOX, LETTERBOXED);
-    Append(appTextures, ScaleModeEnum::LETTERBOX, CHEST_FRAMES);
+    Append(appTextures, ScaleModeEnum::LETTERBOX, popup_mysteryBox_chestAnimation);
     Append(appTextures, ScaleModeEnum::EXACT_FIT, {popup_frame_midOpaque, popup_pause_caption});
     Append(appTextures, Global::ForcedScaleMode,
            {game_button_pauseUp, levelIcon_base, levelIcon_classic, levelIcon_space, levelIcon_puzzle, levelIcon_timed,
@@ -112,7 +113,7 @@ void AppAssetStore::Initialize() {
 }
 
 void AppAssetStore::GenerateAnimations() {
-    mysteryBoxFrames = load_lists::LoadedTextures(CHEST_FRAMES);
+    mysteryBoxFrames = load_lists::LoadedTextures(popup_mysteryBox_chestAnimation);
 }
 
 } // namespace brisel

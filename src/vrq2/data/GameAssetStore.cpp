@@ -10,8 +10,9 @@ namespace {
 
 using load_lists::Append;
 
-constexpr NumberedNames<16> PLASMA_FRAMES{"assets/vrq2/textures/Plasma_320/plasma_f##_02.png", 1};
-constexpr NumberedNames<AppRegistry::NUM_LEVELS> LAYOUTS{"assets/vrq2/textures/BlockerLocations/level_###.png", 1};
+constexpr NumberedNames<16> plasma_frame{"assets/vrq2/textures/Plasma_320/plasma_f##_02.png", 1};
+constexpr NumberedNames<AppRegistry::NUM_LEVELS> blocker_locations_level{
+    "assets/vrq2/textures/BlockerLocations/level_###.png", 1};
 
 } // namespace
 
@@ -35,8 +36,8 @@ void GameAssetStore::Initialize() {
 }
 
 void GameAssetStore::GenerateAnimations() {
-    explosionFrames = load_lists::LoadedTextures(PLASMA_FRAMES);
-    blockerLocations = load_lists::LoadedTextures(LAYOUTS);
+    explosionFrames = load_lists::LoadedTextures(plasma_frame);
+    blockerLocations = load_lists::LoadedTextures(blocker_locations_level);
 }
 
 void GameAssetStore::ListPieces(ScaleModeEnum forced) {
@@ -64,8 +65,8 @@ void GameAssetStore::ListBoardPictures(ScaleModeEnum forced) {
     // Sheets are scaled frame by frame once they are cut, and a layout is read pixel by pixel.
     Append(spritesheets, ScaleModeEnum::NONE,
            {spritesheet_lightning_size1, spritesheet_lightning_m3, spritesheet_lightning_size7});
-    Append(spritesheets, forced, PLASMA_FRAMES);
-    Append(blockerLocationMaps, ScaleModeEnum::NONE, LAYOUTS);
+    Append(spritesheets, forced, plasma_frame);
+    Append(blockerLocationMaps, ScaleModeEnum::NONE, blocker_locations_level);
 }
 
 void GameAssetStore::ListAllTextures(ScaleModeEnum forced) {
