@@ -69,6 +69,20 @@ TEST_F(DrawingTest, AHugelyZoomedPictureShowsItsRightPart) {
     EXPECT_EQ(screen->GetPixel(140, 100), BLUE);
 }
 
+TEST_F(DrawingTest, AScaledPictureFollowsEveryChangeOfSizeAndTexture) {
+    harness.Backend().drawing = true;
+    for (const auto& [scale, color] : {std::pair{2, RED}, {3, RED}, {3, BLUE}}) {
+        image.texture = image.texture && color == RED ? image.texture : SolidPicture(10, 10, color);
+        image.SetScale(scale);
+        for (const int framesLater : {0, 30}) {
+            harness.Frames(framesLater);
+            const Texture screen = harness.Screenshot();
+            EXPECT_EQ(screen->GetPixel(10 * scale - 1, 10 * scale - 1), color);
+            EXPECT_EQ(screen->GetPixel(10 * scale, 10 * scale - 1), BLACK);
+        }
+    }
+}
+
 TEST_F(DrawingTest, AnUnchangedPictureIsNotDrawnAgain) {
     image.texture = SolidPicture(10, 10);
     harness.Backend().drawing = true;

@@ -19,6 +19,19 @@ public:
 
 protected:
     void DrawContent(DrawList& list, const DrawState& state) const override;
+
+private:
+    /// The scale at which the picture was last drawn.
+    struct Scaling {
+        std::uint64_t sourceId = 0;
+        Size size;
+        int framesToSettle = 0;
+        Texture picture;
+    };
+
+    const PixelBuffer* SettledPicture(const DrawState& state) const;
+
+    mutable Scaling _scaling;
 };
 
 } // namespace brisel::platform

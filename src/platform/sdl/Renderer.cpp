@@ -14,11 +14,10 @@ SDL_Color ColorOf(const DrawCommand& command) {
             static_cast<Uint8>(command.color), command.alpha};
 }
 
-void SetLook(SDL_Texture& texture, const DrawCommand& command, bool opaque) {
-    const SDL_Color color = ColorOf(command);
-    SDL_SetTextureBlendMode(&texture, opaque && color.a == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(&texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(&texture, color.a);
+void SetOpacity(SDL_Texture& texture, Uint8 alpha, bool opaquePicture) {
+    const bool solid = opaquePicture && alpha == SDL_ALPHA_OPAQUE;
+    SDL_SetTextureBlendMode(&texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(&texture, alpha);
 }
 
 /// Along one axis, drops the source pixels that land outside the clip. The software renderer scales a whole picture
@@ -52,9 +51,13 @@ bool Renderer::Draw(const DrawList& list) {
         SDL_SetRenderDrawColor(&_renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
         SDL_RenderClear(&_renderer);
     }
+    PixelRect clip;
     for (const DrawCommand& command : commands) {
-        const SDL_Rect clip = ToSdl(command.clip);
-        SDL_RenderSetClipRect(&_renderer, &clip);
+        if (command.clip != clip) {
+            clip = command.clip;
+            const SDL_Rect area = ToSdl(clip);
+            SDL_RenderSetClipRect(&_renderer, &area);
+        }
         command.picture != nullptr ? DrawPicture(command) : FillRect(command);
     }
     SDL_RenderSetClipRect(&_renderer, nullptr);
@@ -73,8 +76,7 @@ bool Renderer::CoversTarget(const DrawCommand& command) {
     PixelRect target;
     SDL_GetRendererOutputSize(&_renderer, &target.width, &target.height);
     return command.picture != nullptr && command.alpha == SDL_ALPHA_OPAQUE && command.angle == 0 &&
-           command.destination.Intersection(command.clip) == target &&
-           _textures.Get(*command.picture, command.orientation).opaque;
+           command.destination.Intersection(command.clip) == target && _textures.Get(command).opaque;
 }
 
 void Renderer::FillRect(const DrawCommand& command) {
@@ -90,23 +92,34 @@ void Renderer::FillRect(const DrawCommand& command) {
 }
 
 void Renderer::DrawPicture(const DrawCommand& command) {
-    const TextureCache::Entry& entry = _textures.Get(*command.picture, command.orientation);
+    const TextureCache::Entry& entry = _textures.Get(command);
+    const PixelRect& place = command.destination;
+    if (command.angle != 0) {
+        const SDL_Rect destination = ToSdl(place);
+        const SDL_Point corner{0, 0};
+        SetOpacity(*entry.texture, command.alpha, false);
+        SDL_RenderCopyEx(&_renderer, entry.texture.get(), nullptr, &destination, command.angle, &corner, SDL_FLIP_NONE);
+    } else if (Size{place.width, place.height} != entry.size) {
+        DrawScaled(command, entry);
+    } else if (!entry.visible.IsEmpty()) {
+        const SDL_Rect source = ToSdl(entry.visible);
+        const SDL_Rect destination{place.x + source.x, place.y + source.y, source.w, source.h};
+        SetOpacity(*entry.texture, command.alpha, entry.opaque);
+        SDL_RenderCopy(&_renderer, entry.texture.get(), &source, &destination);
+    }
+}
+
+void Renderer::DrawScaled(const DrawCommand& command, const TextureCache::Entry& entry) {
     SDL_Texture* texture = entry.texture.get();
     SDL_Rect source{0, 0, entry.size.width, entry.size.height};
     SDL_Rect destination = ToSdl(command.destination);
-    if (command.angle != 0) {
-        const SDL_Point corner{0, 0};
-        SetLook(*texture, command, false);
-        SDL_RenderCopyEx(&_renderer, texture, &source, &destination, command.angle, &corner, SDL_FLIP_NONE);
-        return;
-    }
     TrimAxis(source.x, source.w, destination.x, destination.w, command.clip.x, command.clip.Right());
     TrimAxis(source.y, source.h, destination.y, destination.h, command.clip.y, command.clip.Bottom());
-    if (_software && (source.w != destination.w || source.h != destination.h)) {
+    if (_software) {
         texture = &_software->Stretch(*texture, source, {destination.w, destination.h});
         source = {0, 0, destination.w, destination.h};
     }
-    SetLook(*texture, command, entry.opaque);
+    SetOpacity(*texture, command.alpha, entry.opaque);
     SDL_RenderCopy(&_renderer, texture, &source, &destination);
 }
 

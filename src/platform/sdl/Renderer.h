@@ -25,6 +25,7 @@ private:
     bool CoversTarget(const DrawCommand& command);
     void FillRect(const DrawCommand& command);
     void DrawPicture(const DrawCommand& command);
+    void DrawScaled(const DrawCommand& command, const TextureCache::Entry& entry);
 
     SDL_Renderer& _renderer;
     TextureCache _textures;

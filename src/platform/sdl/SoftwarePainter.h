@@ -5,8 +5,8 @@
 
 namespace brisel::platform {
 
-/// SDL's software renderer is quick at one thing only: copying a texture unscaled, by its own alpha. These two jobs,
-/// which it would do slowly or with a heap allocation each time, are turned into such copies.
+/// SDL's software renderer is quick only at copying a texture unscaled. These two jobs, which it would do slowly or
+/// with a heap allocation each time, are turned into such copies.
 class SoftwarePainter {
 public:
     explicit SoftwarePainter(SDL_Renderer& renderer) : _renderer(renderer) {}
@@ -17,12 +17,18 @@ public:
     SDL_Texture& Stretch(SDL_Texture& texture, const SDL_Rect& source, Size size);
 
 private:
-    /// Runs `paint` with the scratch texture, of at least that size, as the renderer's target.
-    void PaintScratch(Size size, const auto& paint);
+    struct Scratch {
+        Uint32 format = 0;
+        SdlTexture texture{};
+        Size size{};
+    };
+
+    /// Runs `paint` with the scratch texture, grown to at least that size, as the renderer's target.
+    void Paint(Scratch& scratch, Size size, const auto& paint);
 
     SDL_Renderer& _renderer;
-    SdlTexture _scratch;
-    Size _scratchSize;
+    Scratch _veil{SDL_PIXELFORMAT_RGB888};
+    Scratch _stretched{SDL_PIXELFORMAT_ARGB8888};
 };
 
 } // namespace brisel::platform
