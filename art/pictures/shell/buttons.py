@@ -112,8 +112,9 @@ def pictures():
     rollout = partial(partial, round_button, ROLLOUT)
     share = partial(partial, round_button, SHARE)
     drawings = {
-        "buttonOneState_iap_help_play_03": partial(pill, 400, 170, GREEN, "Play", symbols.PLAY, margin=10),
-        **_with_glow("prize_button_01", "dailyChallenge_glow", 380, 144, "Daily Prize"),
+        # A tall screen enlarges these two, and they must still fit between the open roll-out menus.
+        "buttonOneState_iap_help_play_03": partial(pill, 360, 170, GREEN, "Play", symbols.PLAY, margin=10),
+        **_with_glow("prize_button_01", "dailyChallenge_glow", 344, 144, "Daily Prize"),
         **_with_glow("get_prize_button", "get_prize_button_glow", 380, 120, "Claim Prize"),
         **_with_glow("prize_button_pause", "prize_button_pause_glow", 320, 120, "Prize"),
 

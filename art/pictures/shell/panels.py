@@ -30,7 +30,7 @@ def popup_frame():
                   path("M0 0H330L0 400Z", fill=canvas.linear([(0, WHITE, 0.07), (0.6, WHITE, 0.015)], end=(1, 1))),
                   _stardust(pane, 90, seed=3), clip_path=canvas.clip(pane.shape()))
     return canvas.add(glass_panel(canvas, box, rim=4, opacity=0.985, shadow=4), light,
-                      box.inset(11).shape(fill="none", stroke=GOLD.base, stroke_width=1, opacity=0.35))
+                      box.inset(7.5).shape(fill="none", stroke=GOLD.base, stroke_width=1, opacity=0.35))
 
 
 def text_box(height, shown_at=1):
@@ -41,12 +41,12 @@ def text_box(height, shown_at=1):
 
 
 def prize_border():
-    canvas = Canvas(540, 150)
-    box = Box(4, 3, 532, 141, 24)
+    canvas = Canvas(540, 140)
+    box = Box(4, 3, 532, 133, 24)
     return canvas.add(glass_panel(canvas, box, rim=4, opacity=1),
                       ellipse(270, 8, 260, 90, fill=canvas.halo(SKY.light, 0.5),
                               clip_path=canvas.clip(box.inset(5).shape())),
-                      _stardust(box.inset(12), 30, seed=8), glint(canvas, 17, 12, 11), glint(canvas, 524, 135, 8))
+                      _stardust(box.inset(12), 30, seed=8), glint(canvas, 17, 12, 11), glint(canvas, 524, 127, 8))
 
 
 def score_panel():

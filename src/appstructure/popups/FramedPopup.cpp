@@ -10,7 +10,7 @@ namespace brisel {
 namespace {
 
 /// From the frame's top-right corner to the centre of the close control, in art pixels.
-constexpr platform::Point CLOSE_OFFSET{-20, 12};
+constexpr platform::Point CLOSE_OFFSET{-20, 4};
 
 } // namespace
 
@@ -20,14 +20,14 @@ FramedPopup::FramedPopup(double dimming, CloseControl closeControl) : AppPopup(d
                               AppAssetStore::popup_common_button_closeDown, AppAssetStore::sound_buttonTap);
     _closeButtonArea.CreateButton(AppAssetStore::popup_common_button_closeTouchArea, close, {},
                                   AppAssetStore::sound_buttonTap);
-    _frame.ApplyTexture(AppAssetStore::popup_frame_midOpaque);
-    ResizeFrame(_frame.Width(), _frame.Height());
+    _background.ApplyTexture(AppAssetStore::popup_frame_midOpaque);
+    ResizeFrame(_background.Width(), _background.Height());
 }
 
 void FramedPopup::ResizeFrame(double width, double height) {
-    _frame.SetWidth(std::round(width));
-    _frame.SetHeight(std::round(height));
-    layout::PlaceCenter(_frame, layout::Stage().Center());
+    _background.SetWidth(std::round(width));
+    _background.SetHeight(std::round(height));
+    layout::PlaceCenter(_background, layout::Stage().Center());
 
     const platform::Rect frame = FrameBounds();
     const platform::Point corner{frame.Right() + layout::Art(CLOSE_OFFSET.x), frame.y + layout::Art(CLOSE_OFFSET.y)};
@@ -36,12 +36,12 @@ void FramedPopup::ResizeFrame(double width, double height) {
 }
 
 void FramedPopup::FitFrameTo(KitObject& content, double extraHeight) {
-    ResizeFrame(_frame.Width(), content.Node().Height() + extraHeight);
+    ResizeFrame(_background.Width(), content.Node().Height() + extraHeight);
     layout::PlaceCenter(content, FrameBounds().Center());
 }
 
 void FramedPopup::OnOpen() {
-    Show(_frame);
+    Show(_background);
     ShowContent();
     ShowCloseControl();
     OnShown();

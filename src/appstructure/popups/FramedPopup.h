@@ -27,7 +27,7 @@ protected:
     virtual void OnCloseTap() { RemoveFromDisplayList(); }
 
     /// In stage pixels, like the sizes below.
-    platform::Rect FrameBounds() const { return _frame.Bounds(); }
+    platform::Rect FrameBounds() const { return _background.Bounds(); }
     /// Stretches the frame, keeping it centred and the close control on its corner.
     void ResizeFrame(double width, double height);
     /// Makes the frame `extraHeight` higher than the content, and centres the content in it.
@@ -38,7 +38,8 @@ private:
     void ShowCloseControl();
 
     CloseControl _closeControl;
-    MobileBitmap _frame;
+    /// The frame.
+    MobileBitmap _background;
     MobileButton _closeButton;
     MobileButton _closeButtonArea;
 };

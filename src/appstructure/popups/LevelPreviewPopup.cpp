@@ -25,16 +25,20 @@ constexpr double FRAME_HEIGHT = 0.6;
 constexpr double GOAL_WIDTH = 0.9;
 /// From the frame's top, in heights of the goal text.
 constexpr double GOAL_TOP = 0.1;
+/// The gold of the other popups' headings.
+constexpr platform::Rgb GOAL_COLOR = 0xFFDD7A;
 
 // The rest is in art pixels for a frame of this height, and follows the frame on a screen of another shape.
 constexpr double DESIGN_FRAME_HEIGHT = 576;
-constexpr double PLAY_SCALE = 0.65;
-constexpr double PLAY_MARGIN = 18;
-constexpr double ROW_PITCH = 56;
-constexpr double STAR_SCALE = 0.85;
-constexpr double STAR_PITCH = 54;
+constexpr double PLAY_SCALE = 0.62;
+constexpr double PLAY_MARGIN = 24;
+constexpr double ROW_PITCH = 60;
+/// Above the Play button, to match the blank under the goal's last line.
+constexpr double PLAY_GAP = 12;
+constexpr double STAR_SCALE = 0.9;
+constexpr double STAR_PITCH = 58;
 constexpr double SCORE_GAP = 16;
-constexpr int SCORE_SIZE = 42;
+constexpr int SCORE_SIZE = 44;
 
 std::string Count(int count, const std::string& unit) {
     return std::to_string(count) + " " + unit + (count > 1 ? "s" : "");
@@ -57,11 +61,11 @@ std::string LimitOf(std::size_t level) {
     return "in " + std::to_string(AppRegistry::LEVEL_LENGTH[level]) + (timed ? " seconds!" : " moves!");
 }
 
-/// Sets centred lines to a width. Most of the way is covered by the font size, which unlike scaling keeps it sharp.
+/// Sets a text to a width. Most of the way is covered by the font size, which unlike scaling keeps it sharp.
 void SetTextToWidth(MobileText& text, std::string_view words, double width) {
     constexpr int TRIAL_SIZE = 100;
     text.SetScale(1);
-    layout::StyleText(text, TRIAL_SIZE, platform::TextAlign::CENTER);
+    text.SetSize(TRIAL_SIZE);
     text.SetText(words);
     text.SetSize(static_cast<int>(std::ceil(TRIAL_SIZE * width / text.Width())));
     text.SetText(words);
@@ -80,6 +84,10 @@ void LevelPreviewPopup::Threshold::SetUp(int count, double scale) {
 LevelPreviewPopup::LevelPreviewPopup() : FramedPopup(NORMAL_DIMMING, CloseControl::PAIR) {
     ResizeFrame(layout::Stage().width * FRAME_WIDTH, layout::Stage().height * FRAME_HEIGHT);
     const platform::Rect frame = FrameBounds();
+
+    _goalText.SetParameters(AppAssetStore::font_general);
+    _goalText.SetTextColor(GOAL_COLOR);
+    _goalText.SetAlignment(platform::TextAlign::CENTER);
 
     _playButton.CreateButton(AppAssetStore::popup_powerUpSelect_button_play, {this, &LevelPreviewPopup::OnPlayTap}, {},
                              AppAssetStore::sound_buttonTap);
@@ -109,7 +117,7 @@ void LevelPreviewPopup::ShowGoal() {
 /// The rows lie midway between the goal and the Play button. A short goal is a tall text, which leaves less room.
 void LevelPreviewPopup::ShowThresholds() {
     const double top = _goalText.Bounds().Bottom();
-    const double room = _playButton.y - top;
+    const double room = _playButton.y - layout::Art(PLAY_GAP) - top;
     const double fit = std::min(room / layout::Art(ROW_PITCH * StarsManager::MAX_STARS), ContentScale());
     const double rowPitch = std::round(layout::Art(ROW_PITCH * fit));
 

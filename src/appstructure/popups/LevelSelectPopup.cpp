@@ -23,12 +23,12 @@ static_assert((LevelSelectPopup::MAX_PAGE + 1) * LevelSelectPopup::LEVELS_PER_PA
 constexpr int COLUMNS = 4;
 
 // In art pixels; heights count from the frame's top.
-constexpr double FRAME_HEIGHT = 720;
-constexpr double CAPTION_TOP = 18;
-constexpr double GRID_TOP = 102;
+constexpr double FRAME_HEIGHT = 748;
+constexpr double CAPTION_TOP = 26;
+constexpr double GRID_TOP = 114;
 constexpr double TILE_SIZE = 120;
 constexpr double TILE_GAP = 12;
-constexpr double BOTTOM_ROW_CENTER = 660;
+constexpr double BOTTOM_ROW_CENTER = 682;
 constexpr double STAR_TOTAL_GAP = 6;
 constexpr int STAR_TOTAL_SIZE = 44;
 

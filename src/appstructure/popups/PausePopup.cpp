@@ -32,18 +32,19 @@ PausePopup::PausePopup() : FramedPopup(NORMAL_DIMMING, CloseControl::PAIR) {
     _soundButton.CreateButton(AppAssetStore::rollout_options_button_soundOn, {this, &PausePopup::OnSoundTap},
                               AppAssetStore::rollout_options_button_soundOff, {}, /*toggle=*/true);
 
+    layout::Column{_buttonsContainer}.AddRow({&_creditsButton, &_soundButton}, BUTTON_GAP);
     layout::Column column(_elementContainer);
     column.Add(_caption).AddGap(CAPTION_GAP);
     column.Add(_menuButton).AddGap(ROW_GAP);
-    column.AddRow({&_creditsButton, &_soundButton}, BUTTON_GAP);
+    column.Add(_buttonsContainer);
     FitFrameTo(_elementContainer, layout::Art(2 * PADDING));
 }
 
 void PausePopup::ShowContent() {
     Show(_elementContainer);
-    for (MobileButton* button : {&_menuButton, &_creditsButton, &_soundButton}) {
-        Show(*button, &_elementContainer);
-    }
+    Show(_menuButton, &_elementContainer);
+    Show(_creditsButton, &_buttonsContainer);
+    Show(_soundButton, &_buttonsContainer);
     if (sound_switch::IsMuted()) {
         _soundButton.SwapTexture();
     }

@@ -23,6 +23,7 @@ private:
     MobileSprite _elementContainer;
     MobileBitmap _caption;
     MobileButton _menuButton;
+    MobileSprite _buttonsContainer;
     MobileButton _creditsButton;
     MobileButton _soundButton;
 };

@@ -15,7 +15,6 @@ constexpr int FONT_SIZE = 35;
 
 PrizeEarnedPopup::PrizeEarnedPopup() : AppPopup(NO_DIMMING) {
     _background.ApplyTexture(AppAssetStore::prize_border);
-    layout::PlaceTopCenter(_background, {layout::Stage().Center().x, 0});
     _background.AddToDisplayList(&_container);
 
     layout::StyleText(_text, layout::ArtTextSize(FONT_SIZE));

@@ -9,7 +9,8 @@
 namespace brisel {
 
 /// The banner that announces a prize without interrupting play: it slides in from the top, holds, and slides out.
-/// It shows `AppRegistry::prizeEarnedText`, and starts over when it is opened again.
+/// It keeps to the left edge, clear of the pause button. It shows `AppRegistry::prizeEarnedText`, and starts over when
+/// it is opened again.
 class PrizeEarnedPopup : public AppPopup {
 public:
     PrizeEarnedPopup();

@@ -29,14 +29,14 @@ constexpr int LABEL_FONT_SIZE = 55;
 constexpr int COUNTDOWN_FONT_SIZE = 65;
 
 // Down the frame, in fractions of its height, so that a tall screen's extra room is shared out.
-constexpr double INTRO_TOP = 0.045;
-constexpr double TIME_LEFT_TOP = 0.195;
-constexpr double CLAIM_BUTTON_BOTTOM = 0.965;
+constexpr double INTRO_TOP = 0.05;
+constexpr double TIME_LEFT_TOP = 0.22;
+constexpr double CLAIM_BUTTON_BOTTOM = 0.972;
 
 // In art pixels.
-constexpr double COUNTDOWN_BELOW_LABEL = 60;
-constexpr double OBJECTIVE_TEXT_TOP = 28;
-constexpr double BAR_TOP = 92;
+constexpr double COUNTDOWN_BELOW_LABEL = 58;
+constexpr double OBJECTIVE_TEXT_TOP = 23;
+constexpr double BAR_TOP = 82;
 constexpr double BAR_HEIGHT = 28;
 
 constexpr platform::Rgb TRACK_COLOR = 0x141414;
@@ -112,7 +112,7 @@ void PrizePopup::CreateTexts() {
 void PrizePopup::CreateChallenge() {
     _prizeBorder1.ApplyTexture(AppAssetStore::prize_border);
     FitPicture(_prizeBorder1);
-    const double middle = std::midpoint(_timeLeft.Bounds().Bottom(), _piecesPrizeButton.y);
+    const double middle = std::midpoint(_timeLeft.Bounds().Center().y, _piecesPrizeButton.Bounds().Center().y);
     layout::PlaceCenter(_prizeBorder1, {FrameBounds().Center().x, middle});
     const platform::Rect border = _prizeBorder1.Bounds();
 

@@ -22,7 +22,8 @@ struct PrizeBanner : testing::Test {
     }
 
     static bool IsShown() { return AppRegistry::Popups->PrizeEarned().IsActive(); }
-    double Top() { return game.Pictures(AppAssetStore::prize_border).at(0)->StageBounds().y; }
+    platform::Rect Bounds() { return game.Pictures(AppAssetStore::prize_border).at(0)->StageBounds(); }
+    double Top() { return Bounds().y; }
 
     int FramesUntil(const std::function<bool()>& condition) {
         int frames = -1;
@@ -38,7 +39,7 @@ struct PrizeBanner : testing::Test {
 
 TEST_F(PrizeBanner, SlidesInHoldsAndSlidesOutOnce) {
     EXPECT_TRUE(game.ShowsText("You have earned a prize!\nClaim it from the prize menu"));
-    EXPECT_DOUBLE_EQ(Top(), -142.5);
+    EXPECT_DOUBLE_EQ(Top(), -133);
     EXPECT_EQ(FramesUntil([&] { return Top() == 0; }), 19);
     EXPECT_NEAR(FramesUntil([&] { return Top() < 0; }), 180, 1);
     EXPECT_EQ(FramesUntil([] { return !IsShown(); }), 19);
@@ -53,6 +54,15 @@ TEST_F(PrizeBanner, StartsOverWhenOpenedAgain) {
     EXPECT_EQ(game.Sounds().TimesPlayed(GameAssetStore::sfx_mystery_box_found), 2);
     EXPECT_EQ(FramesUntil([&] { return Top() == 0; }), 20);
     EXPECT_NEAR(FramesUntil([&] { return Top() < 0; }), 180, 1);
+}
+
+TEST_F(PrizeBanner, KeepsToTheLeftEdgeClearOfThePauseButton) {
+    menus::SkipTutorials();
+    menus::OpenLevel(game, 0);
+    AppRegistry::Popups->PrizeEarned().AddToDisplayList();
+
+    EXPECT_EQ(Bounds().x, 0);
+    EXPECT_LT(Bounds().Right(), game.Pictures(AppAssetStore::game_button_pauseUp).at(0)->StageBounds().x);
 }
 
 TEST_F(PrizeBanner, LeavesTheScreenUsableAndWaitsForTheChests) {

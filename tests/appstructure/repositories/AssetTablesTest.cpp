@@ -73,14 +73,14 @@ void ExpectBoardSizes() {
 void ExpectMenuSizes() {
     ExpectSize({App::loading_company_background, App::loading_game_background, Game::game_background}, SCREEN);
     ExpectSize({App::popup_frame_midOpaque}, {600, 720});
-    ExpectSize({App::prize_border}, {540, 150});
+    ExpectSize({App::prize_border}, {540, 140});
     // Pictures that are laid over one another, or that take one another's place.
     ExpectSize({App::levelIcon_base, App::levelIcon_classic, App::levelIcon_space, App::levelIcon_puzzle,
                 App::levelIcon_timed, App::levelIcon_moves, App::levelIcon_locked},
                {120, 120});
     ExpectSize({App::popup_results_star_border, App::popup_results_star_filled}, {60, 60});
     ExpectSize({App::popup_common_button_closeUp, App::popup_common_button_closeDown}, {64, 64});
-    ExpectSize({App::popup_powerUpSelect_button_prize, App::popup_powerUpSelect_button_prize_glow}, {380, 144});
+    ExpectSize({App::popup_powerUpSelect_button_prize, App::popup_powerUpSelect_button_prize_glow}, {344, 144});
     ExpectSize({App::rollout_options_button_soundOn, App::rollout_options_button_soundOff}, {88, 88});
     ExpectSize({App::popup_results_success, App::popup_results_tryAgain}, {500, 110});
 }

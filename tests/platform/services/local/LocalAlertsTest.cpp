@@ -64,6 +64,12 @@ TEST(LocalAlertsTest, AnAlertIsAnsweredOnceAndOnlyByAWholeTap) {
     EXPECT_TRUE(device.ShowsText("second"));
 }
 
+TEST(LocalAlertsTest, ALastWordIsNotLeftAloneOnItsLine) {
+    LocalDevice device;
+    device.Clients().alerts->Show({"", "We hope you're having fun with Brisel?"});
+    EXPECT_EQ(device.TextFields().front()->Text(), "We hope you're having\nfun with Brisel?");
+}
+
 TEST(LocalAlertsTest, AMessageIsWrappedWithoutLosingOrSplittingACharacter) {
     std::string longWord;
     for (int count = 0; count < 60; ++count) {

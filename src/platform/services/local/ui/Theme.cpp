@@ -4,6 +4,7 @@
 #include "platform/display/Font.h"
 
 #include <algorithm>
+#include <array>
 
 namespace brisel::platform {
 namespace {
@@ -11,6 +12,8 @@ namespace {
 constexpr std::string_view FONT = "fonts/Dosis-ExtraBold.otf";
 /// The most that a frame's top and its bottom take up, in layout units.
 constexpr double FRAME_END = 48;
+/// The widths at which a text is wrapped on trial, as parts of the room that it has, narrowest first.
+constexpr std::array TRIAL_WIDTHS{0.65, 0.75, 0.85, 0.92};
 
 bool StartsCharacter(char byte) {
     return (byte & 0xC0) != 0x80;
@@ -38,6 +41,21 @@ std::size_t LineLength(std::string_view text, const std::function<bool(std::stri
     return words > 0 ? words : characters;
 }
 
+/// Puts as much on each line as fits in `width` pixels.
+std::string FillLines(std::string_view text, const TextFormat& format, double width) {
+    const auto fits = [&](std::string_view line) { return format.font->Measure(line, format.size) <= width; };
+
+    std::string wrapped;
+    while (!text.empty()) {
+        const std::size_t length = text.starts_with('\n') ? 0 : LineLength(text, fits);
+        wrapped += text.substr(0, length);
+        text.remove_prefix(std::min(text.find_first_not_of(' ', length), text.size()));
+        text.remove_prefix(text.starts_with('\n') ? 1 : 0);
+        wrapped += text.empty() ? "" : "\n";
+    }
+    return wrapped;
+}
+
 } // namespace
 
 Theme::Theme(Package& package, Size screen)
@@ -54,17 +72,14 @@ TextFormat Theme::Format(const Lettering& lettering, TextAlign align) const {
 
 std::string Theme::Wrap(std::string_view text, const Lettering& lettering, double width) const {
     const TextFormat format = Format(lettering, TextAlign::LEFT);
-    const auto fits = [&](std::string_view line) { return format.font->Measure(line, format.size) <= Pixels(width); };
-
-    std::string wrapped;
-    while (!text.empty()) {
-        const std::size_t length = text.starts_with('\n') ? 0 : LineLength(text, fits);
-        wrapped += text.substr(0, length);
-        text.remove_prefix(std::min(text.find_first_not_of(' ', length), text.size()));
-        text.remove_prefix(text.starts_with('\n') ? 1 : 0);
-        wrapped += text.empty() ? "" : "\n";
+    std::string filled = FillLines(text, format, Pixels(width));
+    for (const double part : TRIAL_WIDTHS) {
+        std::string narrower = FillLines(text, format, Pixels(width * part));
+        if (std::ranges::count(narrower, '\n') == std::ranges::count(filled, '\n')) {
+            return narrower;
+        }
     }
-    return wrapped;
+    return filled;
 }
 
 Texture Theme::Picture(std::string_view name) {

@@ -42,7 +42,8 @@ public:
     double Units(double pixels) const { return pixels / _scale; }
 
     TextFormat Format(const Lettering& lettering, TextAlign align) const;
-    /// The text, broken at blanks into lines of at most `width` units. A longer word is broken where it must be.
+    /// The text, broken at blanks into lines of at most `width` units that are as even as their number allows.
+    /// A longer word is broken where it must be.
     std::string Wrap(std::string_view text, const Lettering& lettering, double width) const;
 
     /// A picture whose pixels are layout units.
