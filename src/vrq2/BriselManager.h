@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KVR_Vantle/display/text/MobileTextOutline.h"
 #include "KVR_Vantle/input/MobileButton.h"
 #include "KVR_Vantle/state/StateBase.h"
 #include "appstructure/util/GameBackground.h"
@@ -79,6 +80,8 @@ private:
 
     /// The banner across the middle of the screen.
     MobileText _text;
+    /// Sets the banner off from the jewels beneath it.
+    MobileTextOutline _textOutline;
     MobileBitmap _moveHelpArrow;
 
     /// Lies over the board while a power-up is being aimed, so that a tap aims it and no piece can be moved.

@@ -15,6 +15,8 @@ namespace brisel {
 namespace {
 
 constexpr int BANNER_SIZE = 85;
+/// In pixels.
+constexpr int BANNER_OUTLINE_WEIGHT = 2;
 /// The last moves of a level, each of which is announced.
 constexpr int ANNOUNCED_MOVES = 3;
 
@@ -49,7 +51,10 @@ void Fade(KitObject& banner) {
 void BriselManager::CreateBanners() {
     _text.SetParameters(AppAssetStore::font_general, BANNER_SIZE, ColorEnum::FloralWhite, platform::TextAlign::CENTER,
                         platform::AutoSize::CENTER);
-    _text.touchable = false;
+    _text.touchable = _textOutline.touchable = false;
+    _textOutline.SetColor(ColorEnum::Black);
+    _textOutline.SetWeight(BANNER_OUTLINE_WEIGHT);
+    _text.LinkOutline(_textOutline);
     _moveHelpArrow.ApplyTexture(GameAssetStore::game_move_help);
     _moveHelpArrow.touchable = false;
 }
@@ -71,6 +76,7 @@ void BriselManager::RemoveBanners() {
 
 void BriselManager::FadeBanners() {
     Fade(_text);
+    _textOutline.alpha = _text.alpha;
     Fade(_moveHelpArrow);
 }
 
@@ -83,8 +89,8 @@ void BriselManager::ShowBanner(std::string_view text, double alpha) {
         _text.SetSize(static_cast<int>(BANNER_SIZE * room / _text.RWidth()));
         _text.SetText(text);
     }
-    _text.SetPosition(0.5 - _text.RHalfWidth(), 0.5 - _text.RHalfHeight());
     Show(_text, alpha);
+    _text.SetPosition(0.5 - _text.RHalfWidth(), 0.5 - _text.RHalfHeight());
 }
 
 void BriselManager::OnStuckBoard() {

@@ -1,5 +1,6 @@
 #include "vrq2/GameStateFixture.h"
 
+#include "KVR_Vantle/display/text/MobileTextOutline.h"
 #include "vrq2/events/GameEvents.h"
 
 namespace brisel {
@@ -57,6 +58,24 @@ TEST_F(GameScreen, ANewBannerReplacesTheOldOneAndFadesEvenInAPause) {
     EXPECT_NEAR(banner->alpha, 0.5, 0.01);
     game.Frames(48);
     EXPECT_EQ(banner->Parent(), nullptr);
+}
+
+TEST_F(GameScreen, ABannersOutlineStandsFadesAndLeavesWithIt) {
+    Play(MOVES_LEVEL);
+    Global::StageRef->DispatchEvent(GameEvents::MOVE_HELP);
+    const auto& banner = dynamic_cast<const MobileText&>(*game.FindText("40 MOVES LEFT"));
+    const MobileTextOutline& outline = *banner.Outline();
+    EXPECT_EQ(outline.Parent(), banner.Parent());
+    EXPECT_NEAR(outline.StageBounds().Center().x, 320, 1);
+    EXPECT_NEAR(outline.StageBounds().Center().y, 480, 1);
+
+    game.Wait(1.5);
+    EXPECT_NEAR(outline.alpha, 0.5, 0.02);
+    game.Wait(1);
+    EXPECT_EQ(outline.Parent(), nullptr);
+
+    Global::StageRef->DispatchEvent(GameEvents::STUCK_BOARD);
+    EXPECT_EQ(outline.alpha, 1);
 }
 
 TEST_F(GameScreen, ABannerStealsNoMove) {
