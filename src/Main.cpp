@@ -122,10 +122,9 @@ void Main::OnActivate() {
     if (const auto* level = dynamic_cast<BriselManager*>(Global::StateManagerRef->CurrentState())) {
         level->Pause();
     }
-    // Only the pause popup lets the player resume, so without it nothing may stay paused.
+    // Only the pause popup lets the player resume, so without it the sound must not stay paused.
     if (!AppRegistry::GameRunning || !AppRegistry::Popups->Pause().IsActive()) {
         Global::AudioManagerRef->ResumeAll();
-        Runtime::Get().Tweens().pauseAll = false;
     }
     Global::Paused = false;
     Runtime::Get().frameRate = GAME_FPS;

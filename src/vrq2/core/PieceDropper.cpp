@@ -5,6 +5,8 @@
 #include "KVR_Vantle/social/SocialGamingManager.h"
 #include "appstructure/misc/Achievements.h"
 #include "appstructure/misc/Player.h"
+#include "appstructure/popups/PausePopup.h"
+#include "appstructure/popups/PopupContainer.h"
 #include "appstructure/popups/PrizePopup.h"
 #include "appstructure/repositories/AppRegistry.h"
 #include "platform/Runtime.h"
@@ -61,7 +63,7 @@ bool IsHeartOnFloor(const MatchPiece* piece) {
 
 void PieceDropper::Initialize() {
     Runtime::Get().AddEventListener(Runtime::DEACTIVATE, &OnDeactivate);
-    Runtime::Get().AddEventListener(Runtime::ACTIVATE, &OnActivate);
+    Runtime::Get().AddEventListener(Runtime::ACTIVATE, &OnReturnFromBackground);
     Global::StageRef->AddEventListener(GameEvents::GAME_PAUSED, &OnDeactivate);
     Global::StageRef->AddEventListener(GameEvents::GAME_RESUMED, &OnActivate);
     Reset();
@@ -69,7 +71,7 @@ void PieceDropper::Initialize() {
 
 void PieceDropper::Stop() {
     Runtime::Get().RemoveEventListener(Runtime::DEACTIVATE, &OnDeactivate);
-    Runtime::Get().RemoveEventListener(Runtime::ACTIVATE, &OnActivate);
+    Runtime::Get().RemoveEventListener(Runtime::ACTIVATE, &OnReturnFromBackground);
     Global::StageRef->RemoveEventListener(GameEvents::GAME_PAUSED, &OnDeactivate);
     Global::StageRef->RemoveEventListener(GameEvents::GAME_RESUMED, &OnActivate);
     Reset();
@@ -82,23 +84,21 @@ void PieceDropper::Reset() {
     _numTweens = 0;
     _finalDrop = false;
     _breakUps = 0;
-    _inBackground = _pausePopupOpen = Runtime::Get().Tweens().pauseAll = false;
+    Runtime::Get().Tweens().pauseAll = false;
 }
 
-void PieceDropper::OnDeactivate(platform::Event& event) {
-    SetPaused(event, true);
+void PieceDropper::OnDeactivate() {
+    Runtime::Get().Tweens().pauseAll = true;
 }
 
-void PieceDropper::OnActivate(platform::Event& event) {
-    SetPaused(event, false);
+void PieceDropper::OnActivate() {
+    Runtime::Get().Tweens().pauseAll = false;
 }
 
-// The two causes are kept apart. A return from the background usually opens the pause popup, which then holds the
-// falls on; but it does not once the level's end has begun, and then nothing else would release them.
-void PieceDropper::SetPaused(const platform::Event& cause, bool paused) {
-    const bool byPopup = cause.type == GameEvents::GAME_PAUSED || cause.type == GameEvents::GAME_RESUMED;
-    (byPopup ? _pausePopupOpen : _inBackground) = paused;
-    Runtime::Get().Tweens().pauseAll = _pausePopupOpen || _inBackground;
+// The return usually opens the pause popup, which holds the falls on. Once the level's end has begun it does not, and
+// nothing else would release them.
+void PieceDropper::OnReturnFromBackground() {
+    Runtime::Get().Tweens().pauseAll = AppRegistry::Popups->Pause().IsActive();
 }
 
 void PieceDropper::RemoveMatchedPieces(int count, bool initialFill) {

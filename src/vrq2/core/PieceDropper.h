@@ -36,12 +36,14 @@ public:
     /// Drops every piece of a board at rest off the screen, then sends `GameEvents::FINAL_DROP_COMPLETE`.
     static void DropAllPiecesToBottom();
 
-    /// These hold and release the falls, as the application goes to the background or the pause popup opens.
-    static void OnDeactivate(platform::Event& event);
-    static void OnActivate(platform::Event& event);
+    /// Holds every fall, as the application goes to the background or the pause popup opens.
+    static void OnDeactivate();
+    /// Releases the falls, as the pause popup closes.
+    static void OnActivate();
 
 private:
     static void Reset();
+    static void OnReturnFromBackground();
     static void RemoveAllPiecesInMatch(const MatchRecord& match);
     static void DropColumn(int column, bool initialFill);
     static void DropNewPiece(Cell cell, int placeInStack, bool initialFill);
@@ -51,7 +53,6 @@ private:
     static void OnTweenComplete(MatchPiece& piece);
     static void ContinueCascade();
     static bool CheckRescuePiece();
-    static void SetPaused(const platform::Event& cause, bool paused);
 
     static inline std::unordered_map<const MatchPiece*, platform::Tween> _tweens;
     /// The falls that have not landed yet.
@@ -59,8 +60,6 @@ private:
     static inline bool _finalDrop = false;
     /// Since the board last came to rest.
     static inline int _breakUps = 0;
-    static inline bool _inBackground = false;
-    static inline bool _pausePopupOpen = false;
 };
 
 } // namespace brisel
