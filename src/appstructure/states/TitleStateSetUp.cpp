@@ -17,6 +17,7 @@
 #include "appstructure/repositories/MysteryBoxData.h"
 #include "vrq2/data/FirstPlay.h"
 #include "vrq2/data/GameAssetStore.h"
+#include "vrq2/data/StaticBoards.h"
 
 namespace brisel {
 
@@ -85,6 +86,7 @@ void TitleState::SetUpApplication() {
     high_scores::Open();
     Global::SocialGamingManagerRef->Initialize();
     AppRegistry::iOSLeaderboardsTapped = false;
+    StaticBoards::Initialize();
     PrizePopup::LoadPrizeData();
 
     _powerUpContainer = std::make_unique<PowerUpContainer>();

@@ -47,9 +47,10 @@ void MatchPiece::EnterGrids() {
     GameRegistry::PieceTypeGrid[GetCell()] = Type;
 }
 
-void MatchPiece::SetNormalTexture() {
-    ApplyTexture(Type == MatchPieceType::PUZZLE ? GameAssetStore::game_piece_rescue
-                                                : GameAssetStore::gamePieces.at(Type).path);
+void MatchPiece::SetNormalTexture(int offset) {
+    const auto look = static_cast<MatchPieceType>(static_cast<int>(Type) + offset);
+    ApplyTexture(look == MatchPieceType::PUZZLE ? GameAssetStore::game_piece_rescue
+                                                : GameAssetStore::gamePieces.at(look).path);
 }
 
 void MatchPiece::SetHintTexture() {

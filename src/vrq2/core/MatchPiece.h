@@ -28,8 +28,9 @@ public:
     Vector2 TopCenter() const { return {RCenterX(), Ry()}; }
     Vector2 Center() const { return {RCenterX(), RCenterY()}; }
 
-    /// A rock shows its weakest look; `SetHP` picks the right one.
-    void SetNormalTexture();
+    /// Shows the picture of its type, or of the type `offset` values on. A rock shows its weakest look; `SetHP`
+    /// picks the right one.
+    void SetNormalTexture(int offset = 0);
     /// Only for a colour.
     void SetHintTexture();
     /// For a type that has a selected look; none has.

@@ -9,12 +9,15 @@ namespace brisel {
 
 namespace {
 
-bool CanMove(Cell from) {
+/// Whether the type in a cell makes a line by changing places with the colour one step away.
+bool CheckType(Cell from, Cell step) {
     const auto& types = GameRegistry::PieceTypeGrid;
-    return std::ranges::any_of(NEIGHBOUR_STEPS, [&](Cell step) {
-        const Cell to = from + step;
-        return to.IsOnBoard() && IsColor(types[to]) && MoveMakesLine(types, from, step);
-    });
+    const Cell to = from + step;
+    return to.IsOnBoard() && IsColor(types[to]) && MoveMakesLine(types, from, step);
+}
+
+bool CanMove(Cell from) {
+    return std::ranges::any_of(NEIGHBOUR_STEPS, [from](Cell step) { return CheckType(from, step); });
 }
 
 } // namespace

@@ -9,7 +9,8 @@ namespace brisel {
 
 namespace {
 
-bool TryMove(const MatchPiece& piece, Cell step) {
+/// Whether the piece makes a line by moving one step; if so, its colour is noted for the achievements.
+bool CheckPiece(const MatchPiece& piece, Cell step) {
     if (!MoveMakesLine(GameRegistry::PieceTypeGrid, piece.GetCell(), step)) {
         return false;
     }
@@ -21,7 +22,7 @@ bool TryMove(const MatchPiece& piece, Cell step) {
 
 bool SwapChecker::IsSwapValid(double offset, const MatchPiece& touched, const MatchPiece& neighbour) {
     const Cell step = neighbour.GetCell() - touched.GetCell();
-    return offset != 0 && (TryMove(touched, step) || TryMove(neighbour, step * -1));
+    return offset != 0 && (CheckPiece(touched, step) || CheckPiece(neighbour, step * -1));
 }
 
 } // namespace brisel

@@ -2,19 +2,17 @@
 
 #include "vrq2/data/GameRegistry.h"
 
-#include <array>
+#include <algorithm>
 #include <string_view>
 
 namespace brisel {
 
 namespace {
 
-constexpr int SIZE = 7;
-
 /// The rows from the top, each digit the value of a colour.
-using StaticBoard = std::array<std::string_view, SIZE>;
+using BoardText = std::array<std::string_view, 7>;
 
-constexpr auto BOARDS = std::to_array<StaticBoard>({
+constexpr auto BOARDS = std::to_array<BoardText>({
     {"0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000"}, // One colour.
     {"2240102", "0403434", "0413221", "1004243", "4243443", "3124221", "3041412"}, // A few moves.
     {"0123456", "2345601", "4560123", "6012345", "1234560", "3456012", "5601234"}, // No line and no move.
@@ -30,13 +28,23 @@ constexpr auto BOARDS = std::to_array<StaticBoard>({
 
 } // namespace
 
+void StaticBoards::Initialize() {
+    _boards.clear();
+    for (const BoardText& text : BOARDS) {
+        Board& board = _boards.emplace_back();
+        for (int row = 0; row < SIZE; ++row) {
+            std::ranges::transform(text[row], board[row].begin(), [](char digit) { return PieceTypes[digit - '0']; });
+        }
+    }
+}
+
 void StaticBoards::PopulateWithStaticBoard(int index) {
-    const StaticBoard& board = BOARDS.at(index);
+    const Board& board = _boards.at(index);
     for (int row = 0; row < SIZE; ++row) {
         for (int column = 0; column < SIZE; ++column) {
             MatchPieceType& type = GameRegistry::PieceTypeGrid[row][column];
             if (IsColor(type)) {
-                type = PieceTypes[board[row][column] - '0'];
+                type = board[row][column];
             }
         }
     }

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "KVR_Vantle/util/StaticClass.h"
+#include "vrq2/enum/MatchPieceType.h"
+
+#include <array>
+#include <vector>
 
 namespace brisel {
 
-/// Fixed boards of 7 x 7 colours. They are constants, and need no setting up.
+/// Fixed boards of 7 x 7 colours.
 class StaticBoards {
 public:
     STATIC_CLASS(StaticBoards, "The StaticBoards should not be instantiated.");
@@ -21,8 +25,16 @@ public:
     /// The one that a level starts with when no random board was good enough.
     static constexpr int STATIC_BOARD = 9;
 
+    /// Decodes the boards. Comes before the first level.
+    static void Initialize();
     /// Copies a board over the colours in the top left of the type grid. Walls and rocks stay.
     static void PopulateWithStaticBoard(int index);
+
+private:
+    static constexpr int SIZE = 7;
+    using Board = std::array<std::array<MatchPieceType, SIZE>, SIZE>;
+
+    static inline std::vector<Board> _boards;
 };
 
 } // namespace brisel
