@@ -21,6 +21,8 @@
 namespace brisel {
 
 void MatchBoard::WinLevel() {
+    // A tutorial that was dismissed during the count would send the emptied board back into play.
+    EndHelp();
     GameRegistry::GameBusy = true;
     Global::StageRef->AddEventListener(GameEvents::FINAL_DROP_COMPLETE, {this, &MatchBoard::OnPieceFinalDropComplete});
     PieceDropper::DropAllPiecesToBottom();

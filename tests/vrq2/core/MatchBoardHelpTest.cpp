@@ -2,6 +2,7 @@
 #include "appstructure/misc/enums/PowerUps.h"
 #include "vrq2/BoardTest.h"
 #include "vrq2/core/EffectManager.h"
+#include "vrq2/events/GameEvents.h"
 
 namespace brisel {
 namespace {
@@ -82,6 +83,21 @@ TEST_F(MatchBoardHelpTest, TheHeartHelpFollowsTheZoomAndLetsTouchesThrough) {
     game.Tap(help.Center());
     EXPECT_TRUE(Playing());
     EXPECT_FALSE(board::Get().HelpBitmapActive());
+}
+
+TEST_F(MatchBoardHelpTest, AHelpEndsWithAWinSoThatAPowerUpTapCannotDisturbTheBonusCount) {
+    GameRegistry::PuzzlePlayed = false;
+    AppRegistry::CurrentPlayer->PowerUpCounts[PowerUps::POWERUP_ONE] = 1;
+    Enter(AppRegistry::PUZZLE_TUTORIAL_LEVEL);
+    menus::AwaitBoard(game);
+    ASSERT_TRUE(board::Get().HelpBitmapActive());
+
+    // A jewel that is taken in the frame before the help comes up can win the level beneath it.
+    Global::StageRef->DispatchEvent(GameEvents::PUZZLE_PIECE_CLEARED);
+    ASSERT_TRUE(game.WaitUntil([] { return GameRegistry::GameState == GameStates::SCORING; }));
+    EXPECT_FALSE(board::Get().HelpBitmapActive());
+    game.Tap(*AppRegistry::PowerUpContainerRef->GetPowerupButton(0));
+    EXPECT_EQ(GameRegistry::GameState, GameStates::SCORING);
 }
 
 TEST_F(MatchBoardHelpTest, ThePowerUpHelpGivesAPlasmaBurstAtEveryStartAndAllowsOnlyItsButton) {
