@@ -60,6 +60,14 @@ TEST_F(TouchTest, AFingerThatSlidesOffAndComesBackMakesNoTap) {
     EXPECT_THAT(log, ElementsAre("left touchBegin", "left touchOut", "left touchEnd"));
 }
 
+TEST_F(TouchTest, WhatLiesBeyondTheStagesEdgeCannotBeTouched) {
+    left.x = -50;
+    harness.Tap({-10, 40});
+    EXPECT_THAT(log, IsEmpty());
+    harness.Tap({10, 40});
+    EXPECT_THAT(log, ElementsAre("left touchBegin", "left touchEnd", "left touchTap"));
+}
+
 TEST_F(TouchTest, TouchesTravelUpUnlessStoppedAndAFingerThatStaysInsideDoesNotLeave) {
     Pad inner(log, "inner", left, 50);
     harness.Drag({75, 50}, {25, 50});

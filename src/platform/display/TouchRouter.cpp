@@ -59,7 +59,8 @@ void TouchRouter::CancelAll() {
 
 TouchRouter::Path TouchRouter::PathAt(Point position) {
     DisplayObject* hit = _overlay.HitTest(position);
-    if (hit == nullptr) {
+    // What juts out over the stage's edge does not show there, and no popup's dimming covers it.
+    if (hit == nullptr && Rect{0, 0, _stage.stageWidth, _stage.stageHeight}.Contains(position)) {
         hit = _stage.HitTest(position);
     }
     Path path;
