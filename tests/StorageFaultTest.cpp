@@ -6,6 +6,7 @@
 #include "vrq2/data/GameRegistry.h"
 
 #include <csignal>
+#include <set>
 
 namespace brisel {
 namespace {
@@ -34,8 +35,13 @@ protected:
             ASSERT_NE(ValuesOf(before, file), ValuesOf(after, file)) << file;
         }
 
+        std::set<Bytes> leftovers;
         int operation = 1;
         for (; !HasFailure() && Strike(operation, prepare, act); ++operation) {
+            // Many faults leave the very same bytes behind, and one start tells for all of them.
+            if (!leftovers.insert(BytesOnDisk()).second) {
+                continue;
+            }
             SCOPED_TRACE("operation " + std::to_string(operation));
             StartAnd([&](Harness& game) {
                 ExpectEachFileOldOrNew(before, after);
@@ -47,6 +53,16 @@ protected:
     }
 
 private:
+    using Bytes = std::map<std::string, std::string>;
+
+    Bytes BytesOnDisk() const {
+        Bytes bytes;
+        for (const std::filesystem::path& path : std::filesystem::directory_iterator(files.Path())) {
+            bytes[path] = files.Read(path.filename().string()).value();
+        }
+        return bytes;
+    }
+
     static std::optional<SavedValues> ValuesOf(const SavedData& data, const std::string& file) {
         return data.contains(file) ? std::optional(data.at(file)) : std::nullopt;
     }

@@ -51,7 +51,7 @@ void Surroundings::AfterFrame() {
         _game.SetWallClock(RandomTime(_dice));
         _tally.Add(Tally::TOTALS, "changes of date");
     }
-    if (_gameService != nullptr && _dice.OneIn(FRAMES_PER_ANSWER)) {
+    if (_gameService != nullptr && !calm && _dice.OneIn(FRAMES_PER_ANSWER)) {
         AnswerGameService();
         AnswerSharing();
     }

@@ -23,7 +23,7 @@ public:
 
     void AfterFrame();
 
-    /// While this is set the game stays in the foreground.
+    /// While this is set the game stays in the foreground, and no answer raises an alert.
     bool calm = false;
 
 private:
