@@ -80,17 +80,32 @@ void Guide::DismissTutorial() {
 }
 
 void Guide::ProveWayToTitle() {
-    for (int step = 0; !screen::IsBareTitle(); ++step) {
-        if (step == MOST_STEPS) {
-            throw std::runtime_error("The screen has no way back to the title.");
+    for (int step = 0; step < MOST_STEPS; ++step) {
+        if (screen::IsBareTitle()) {
+            CloseRollouts();
+        }
+        // The prize banner may have come in the meantime.
+        if (screen::IsBareTitle()) {
+            return;
         }
         StepTowardsTitle();
         _game.Frames(FRAMES_PER_STEP);
-        if (screen::IsBareTitle()) {
-            menus::AwaitTitle(_game);
+    }
+    throw std::runtime_error("The screen has no way back to the title.");
+}
+
+void Guide::CloseRollouts() {
+    constexpr double SLIDE_SECONDS = 0.3;
+    menus::AwaitTitle(_game);
+    _game.Wait(SLIDE_SECONDS);
+    for (const auto& [toggle, button] :
+         {std::pair{Assets::rollout_options_button_toggleUp, Assets::rollout_options_button_helpPopup},
+          {Assets::rollout_social_button_toggleUp, Assets::rollout_social_button_likeUs}}) {
+        if (_game.ShowsPicture(button)) {
+            _game.TapPicture(toggle);
+            _game.Wait(SLIDE_SECONDS);
         }
     }
-    menus::AwaitTitle(_game);
 }
 
 void Guide::StepTowardsTitle() {

@@ -15,7 +15,7 @@ public:
 
     /// Makes one swap, if a level is open.
     void ProveBoardTakesAMove();
-    /// Ends on the bare title, with its logo landed.
+    /// Ends on the bare title, with its logo landed and its roll-outs closed.
     void ProveWayToTitle();
     /// From the bare title into any level that is unlocked.
     void ProveWayToLevel();
@@ -24,6 +24,7 @@ private:
     bool AwaitBoard();
     bool TryEveryMove();
     void DismissTutorial();
+    void CloseRollouts();
     void StepTowardsTitle();
     void AnswerDialog();
     /// Taps the first of the pictures that is in reach; false when none is.

@@ -20,8 +20,8 @@ namespace {
 /// A minute and a half, of frames in which the board is free to move.
 constexpr int MOST_BUSY_FRAMES = 5400;
 
-/// The first visit, and whatever the two roll-outs, a sign-in and the game state's subscriptions add, in any order.
-constexpr int MOST_TITLE_RECORDS = 7;
+/// The first visit, and what a sign-in, the game state's subscriptions and both together add.
+constexpr int MOST_TITLE_RECORDS = 4;
 constexpr std::size_t LARGEST_SCREEN = 4000;
 
 std::string LevelName() {

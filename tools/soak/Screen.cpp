@@ -74,7 +74,7 @@ std::string NameOf(const DisplayObject& dialog) {
     // Those that differ only by a number are one dialog.
     std::ranges::replace_if(
         name, [](char letter) { return letter >= '0' && letter <= '9'; }, '#');
-    name.erase(std::ranges::unique(name, [](char a, char b) { return a == '#' && b == '#'; }).begin(), name.end());
+    name.erase(std::unique(name.begin(), name.end(), [](char a, char b) { return a == '#' && b == '#'; }), name.end());
     std::ranges::replace(name, '\n', ' ');
     return name;
 }
