@@ -10,8 +10,9 @@ namespace brisel {
 namespace {
 
 bool SystemNameContains(std::string_view lowerCaseWord) {
-    const auto lowerCase = [](unsigned char letter) { return std::tolower(letter); };
-    return !std::ranges::search(platform::Runtime::Get().OperatingSystemName(), lowerCaseWord, {}, lowerCase).empty();
+    const std::string_view name = platform::Runtime::Get().OperatingSystemName();
+    const auto same = [](unsigned char letter, char lowerCase) { return std::tolower(letter) == lowerCase; };
+    return std::search(name.begin(), name.end(), lowerCaseWord.begin(), lowerCaseWord.end(), same) != name.end();
 }
 
 } // namespace

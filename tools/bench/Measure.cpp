@@ -6,10 +6,12 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
-#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <stdexcept>
+
+#include <malloc.h>
+#include <sys/resource.h>
 
 namespace brisel::bench {
 namespace {
@@ -29,16 +31,6 @@ public:
 
     double median = NAN;
 };
-
-double MemoryStatus(const std::string& field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string word; status >> word;) {
-        if (double kibibytes = 0; word == field && status >> kibibytes) {
-            return kibibytes / 1024;
-        }
-    }
-    throw std::runtime_error("The system does not report " + field);
-}
 
 } // namespace
 
@@ -69,12 +61,15 @@ double Percentile(std::vector<double> samples, double percent) {
     return samples.at(static_cast<std::size_t>(std::ceil(percent / 100 * static_cast<double>(samples.size()))) - 1);
 }
 
-double ResidentMemory() {
-    return MemoryStatus("VmRSS:");
+double HeapInUse() {
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
 }
 
 double PeakMemory() {
-    return MemoryStatus("VmHWM:");
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
 double ProcessorSeconds(pid_t process) {

@@ -14,8 +14,8 @@ double Milliseconds(const std::function<void()>& work);
 double TypicalMilliseconds(const std::function<void()>& work);
 double Percentile(std::vector<double> samples, double percent);
 
-/// This process's memory in MiB: what it holds now, and the most that it has held.
-double ResidentMemory();
+/// This process's memory in MiB: what it has allocated and not freed, and the most that it has ever held.
+double HeapInUse();
 double PeakMemory();
 /// The processor time that a process and its threads have used, in seconds.
 double ProcessorSeconds(pid_t process);

@@ -168,9 +168,11 @@ void MeasureMemory() {
     game.StartSeasoned();
     PlayEveryLevel(game);
     const double peak = PeakMemory();
+    const double heap = HeapInUse();
     PlayEveryLevel(game);
     PrintFigure("Peak memory over twice 96 levels", PeakMemory(), 120, "MiB", 1);
     PrintFigure("Its growth over the second 96", PeakMemory() - peak, 0, "MiB", 1);
+    PrintFigure("Growth of the heap in use over the second 96", HeapInUse() - heap, 0, "MiB", 1);
 }
 
 } // namespace
@@ -178,7 +180,7 @@ void MeasureMemory() {
 
 int main(int argc, char** argv) {
     using namespace brisel::bench;
-    const std::pair<std::string_view, void (*)()> measurements[] = {
+    const std::vector<std::pair<std::string_view, void (*)()>> measurements{
         {"floor", MeasureFloor},
         {"redraw", MeasureRedraw},
         {"play", [] { MeasurePlay(true, "Whole frames of bot play, 99th percentile", 5); }},

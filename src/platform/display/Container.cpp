@@ -73,8 +73,8 @@ DisplayObject* Container::HitTestContent(Point localPoint) {
     if (scrollRect && !scrollRect->Contains(point)) {
         return nullptr;
     }
-    for (auto child = _children.rbegin(); child != _children.rend(); ++child) {
-        if (DisplayObject* hit = (*child)->HitTest(point)) {
+    for (std::size_t behind = _children.size(); behind > 0; --behind) {
+        if (DisplayObject* hit = _children[behind - 1]->HitTest(point)) {
             return hit;
         }
     }
