@@ -102,8 +102,8 @@ MainSettings::MainSettings() {
 }
 
 Main::Main() {
-    Runtime::Get().AddEventListener(Runtime::DEACTIVATE, &Main::OnDeactivate);
-    Runtime::Get().AddEventListener(Runtime::ACTIVATE, &Main::OnActivate);
+    Runtime::Get().AddEventListener(Runtime::DEACTIVATE, {this, &Main::OnDeactivate});
+    Runtime::Get().AddEventListener(Runtime::ACTIVATE, {this, &Main::OnActivate});
 }
 
 void Main::OnDeactivate() {

@@ -16,8 +16,8 @@ public:
     Main();
 
 private:
-    static void OnDeactivate();
-    static void OnActivate();
+    void OnDeactivate();
+    void OnActivate();
 };
 
 } // namespace brisel
