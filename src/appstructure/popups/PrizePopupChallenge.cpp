@@ -135,8 +135,9 @@ void PrizePopup::ResetProgress(const platform::LocalTime& now) {
             AppRegistry::prizeProgress[objective] = 0;
             AppRegistry::prizesEarned[objective] = false;
             AppRegistry::prizesEarnedToday[objective] = false;
-            Global::DataLoaderRef->DeleteFile(AppRegistry::PRIZE_EARED_TODAY_FILE_NAMES[objective]);
+            // The claim's marker goes last: without it, a prize still saved as earned could be claimed again.
             WritePrizeData();
+            Global::DataLoaderRef->DeleteFile(AppRegistry::PRIZE_EARED_TODAY_FILE_NAMES[objective]);
         }
     }
 }

@@ -62,7 +62,8 @@ void Flattener::Merge() {
         const PixelRect& place = command.destination;
         auto above = command.picture->Pixels().begin();
         for (int y = place.y; y < place.Bottom(); ++y) {
-            for (Argb& pixel : std::span(pixels).subspan((y - bounds.y) * bounds.width + place.x - bounds.x, place.width)) {
+            for (Argb& pixel :
+                 std::span(pixels).subspan((y - bounds.y) * bounds.width + place.x - bounds.x, place.width)) {
                 pixel = Over(*above++, command.alpha, pixel);
             }
         }

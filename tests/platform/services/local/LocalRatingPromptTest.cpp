@@ -9,8 +9,8 @@ namespace brisel::platform {
 namespace {
 
 /// One run of one version of an application that wants two events.
-struct Session : Harness {
-    Session(const DataDirectory& directory, const std::string& version, int days = 0)
+struct AppRun : Harness {
+    AppRun(const DataDirectory& directory, const std::string& version, int days = 0)
         : Harness({.dataDirectory = directory.Path()}),
           prompt(GetRuntime(), std::make_shared<DialogQueue>(GetRuntime()), version) {
         prompt.Create({.iosAppId = "",
@@ -36,41 +36,41 @@ struct Session : Harness {
 
 TEST(LocalRatingPromptTest, ARatingCountsForItsVersionAndARefusalForAll) {
     const DataDirectory directory;
-    EXPECT_FALSE(Session(directory, "1").MetAfter(1));
-    EXPECT_TRUE(Session(directory, "1").MetAfter(1));
+    EXPECT_FALSE(AppRun(directory, "1").MetAfter(1));
+    EXPECT_TRUE(AppRun(directory, "1").MetAfter(1));
 
-    Session(directory, "1").Answer("Rate");
-    EXPECT_TRUE(Session(directory, "1").prompt.HasRatedCurrentVersion());
-    EXPECT_FALSE(Session(directory, "2").prompt.HasRatedCurrentVersion());
+    AppRun(directory, "1").Answer("Rate");
+    EXPECT_TRUE(AppRun(directory, "1").prompt.HasRatedCurrentVersion());
+    EXPECT_FALSE(AppRun(directory, "2").prompt.HasRatedCurrentVersion());
 
-    Session(directory, "2").Answer("Never");
-    EXPECT_FALSE(Session(directory, "3").MetAfter(10));
+    AppRun(directory, "2").Answer("Never");
+    EXPECT_FALSE(AppRun(directory, "3").MetAfter(10));
 }
 
 TEST(LocalRatingPromptTest, AStorePageThatDoesNotOpenIsNoRating) {
     const DataDirectory directory;
-    Session session(directory, "1");
-    session.Backend().hasBrowser = false;
-    session.Answer("Rate");
-    EXPECT_FALSE(session.prompt.HasRatedCurrentVersion());
-    EXPECT_TRUE(session.MetAfter(2));
+    AppRun run(directory, "1");
+    run.Backend().hasBrowser = false;
+    run.Answer("Rate");
+    EXPECT_FALSE(run.prompt.HasRatedCurrentVersion());
+    EXPECT_TRUE(run.MetAfter(2));
 }
 
 TEST(LocalRatingPromptTest, TheDaysCountFromTheFirstStart) {
     const DataDirectory directory;
-    Session session(directory, "1", 20);
-    session.SetWallClock({2027, 3, 31, 23, 0, 0});
-    EXPECT_FALSE(session.MetAfter(2));
-    session.SetWallClock({2027, 4, 1, 0, 0, 0});
-    EXPECT_TRUE(session.MetAfter(0));
+    AppRun run(directory, "1", 20);
+    run.SetWallClock({2027, 3, 31, 23, 0, 0});
+    EXPECT_FALSE(run.MetAfter(2));
+    run.SetWallClock({2027, 4, 1, 0, 0, 0});
+    EXPECT_TRUE(run.MetAfter(0));
 }
 
 TEST(LocalRatingPromptTest, ADamagedFileIsSetAsideAndTheCountStartsAnew) {
     const DataDirectory directory;
     const std::string name(LocalRatingPrompt::FILE_NAME);
     directory.Write(name, "not a database");
-    EXPECT_FALSE(Session(directory, "1").MetAfter(1));
-    EXPECT_TRUE(Session(directory, "1").MetAfter(1));
+    EXPECT_FALSE(AppRun(directory, "1").MetAfter(1));
+    EXPECT_TRUE(AppRun(directory, "1").MetAfter(1));
     EXPECT_EQ(directory.Read(name + ".damaged"), "not a database");
 }
 
