@@ -5,11 +5,11 @@ from pathlib import Path
 from PIL import Image
 
 from layouts import SIZE, read_layouts
-from overview import draw_overview
+from sheet import draw_sheet
 
 ROOT = Path(__file__).resolve().parents[2]
 IMAGE_FOLDER = ROOT / "assets/vrq2/textures/BlockerLocations"
-OVERVIEW = ROOT / "docs/images/levels.png"
+SHEET = ROOT / "docs/images/levels.png"
 
 # The colours that PuzzleModeBoards decodes.
 PALETTE = {
@@ -34,8 +34,8 @@ def main():
     IMAGE_FOLDER.mkdir(parents=True, exist_ok=True)
     for layout in layouts:
         write_image(layout)
-    OVERVIEW.parent.mkdir(parents=True, exist_ok=True)
-    draw_overview(layouts).save(OVERVIEW, optimize=True)
+    SHEET.parent.mkdir(parents=True, exist_ok=True)
+    draw_sheet(layouts).save(SHEET, optimize=True)
     print(f"Wrote {len(layouts)} level layouts")
 
 

@@ -13,9 +13,19 @@
 namespace brisel::platform {
 namespace {
 
+/// Puts one folder in the place of the programs' search path while it lives.
+struct SearchPath {
+    explicit SearchPath(const std::string& folder) { setenv("PATH", folder.c_str(), 1); }
+    ~SearchPath() { setenv("PATH", saved.c_str(), 1); }
+    SearchPath(const SearchPath&) = delete;
+    SearchPath& operator=(const SearchPath&) = delete;
+
+    std::string saved = std::getenv("PATH");
+};
+
 TEST(BrowserTest, TheOpenerGetsTheAddressAsOneArgumentAndAProcessGroupOfItsOwn) {
     const DataDirectory programs;
-    setenv("PATH", programs.Path().c_str(), 1);
+    const SearchPath only{programs.Path()};
     const std::string address = "https://example.org/a b;$(exit 1)&c";
     EXPECT_FALSE(OpenInBrowser(address));
 

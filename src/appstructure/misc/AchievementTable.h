@@ -75,7 +75,7 @@ inline constexpr auto ACHIEVEMENTS = std::to_array<Row>({
     {Achievements::ROCKS_4, "Stardust", "Destroy 250 meteors", ROCKS, 250, "rocks4"},
 
     {Achievements::MATCH_TYPES, "Full Set", "Match 3, 4, 5, an L and a T in one level"},
-    {Achievements::CHAIN_REACTION, "Chain Reaction", "Set off 6 more matches with one swap"},
+    {Achievements::CHAIN_REACTION, "Chain Reaction", "Set off 6 matches with one swap"},
     {Achievements::QUICKDRAW, "Quickdraw", "Make 100 swaps in one score level"},
     {Achievements::RING_IN_ONE, "Love at First Sight", "Clear a heart in the first second or move"},
     {Achievements::NICK_OF_TIME, "Nick of Time", "Win with at most 1 second or move left"},

@@ -36,7 +36,7 @@ def draw_cell(draw, left, top, symbol):
         draw.ellipse(box(1.5), METEORS[symbol])
 
 
-def draw_overview(layouts):
+def draw_sheet(layouts):
     rows = -(-len(layouts) // COLUMNS)
     width = GAP + COLUMNS * (BOARD + GAP)
     height = GAP + rows * (CAPTION + BOARD + GAP)
