@@ -110,6 +110,7 @@ void AppAssetStore::Initialize() {
     }
 
     appAudio = {music_gameTheme, sound_buttonTap, sound_audioEnable, sound_powerUpToggle, sound_mysteryBoxOpen};
+    chestFrames.clear();
 }
 
 void AppAssetStore::GenerateAnimations() {

@@ -2,6 +2,7 @@
 
 #include "KVR_Vantle/data/FontClass.h"
 #include "KVR_Vantle/data/TextureLoadEntry.h"
+#include "KVR_Vantle/util/StaticClass.h"
 #include "platform/display/PixelBuffer.h"
 
 #include <string_view>
@@ -13,6 +14,8 @@ namespace brisel {
 /// which the media store keeps the loaded asset.
 class AppAssetStore {
 public:
+    STATIC_CLASS(AppAssetStore, "The AppAssetStore should not be instantiated.");
+
     /// Builds the load lists. `Global::ForcedScaleMode` must be settled first.
     static void Initialize();
     /// Collects the chest's frames, once every texture has loaded.

@@ -65,8 +65,8 @@ void ExpectBoardSizes() {
     for (const auto& [path, cells] : {std::pair{Game::spritesheet_lightning_size1, 1},
                                       {Game::spritesheet_lightning_m3, 3},
                                       {Game::spritesheet_lightning_size7, 9}}) {
-        const platform::Texture sheet = Global::MediaContainerRef->GetTexture(path);
-        EXPECT_EQ((sheet->Width() / (cells * CELL.width)) * (sheet->Height() / CELL.height), LIGHTNING_FRAMES) << path;
+        // Eight frames of one strip each, stacked.
+        ExpectSize({path}, {cells * CELL.width, LIGHTNING_FRAMES * CELL.height});
     }
 }
 
@@ -103,6 +103,17 @@ TEST_P(AssetTablesOn, EveryEntryLoadsAtTheSizeThatTheCodeExpects) {
     Driver game({.device = GetParam()});
     game.Launch();
     EXPECT_EQ(App::appTextures.size(), 107);
+    // The last four are the buttons of the device's own game service.
+    const std::vector<std::string_view> googleGames{App::googleGames_button_game, App::googleGames_button_leaderboards,
+                                                    App::googleGames_button_achievements,
+                                                    App::googleGames_button_signIn};
+    const std::vector<std::string_view> gameCenter{App::gameCenter_button_game, App::gameCenter_button_leaderboards,
+                                                   App::gameCenter_button_achievements, App::gameCenter_button_signIn};
+    std::vector<std::string_view> serviceButtons;
+    for (auto entry = App::appTextures.end() - 4; entry != App::appTextures.end(); ++entry) {
+        serviceButtons.push_back(entry->path);
+    }
+    EXPECT_EQ(serviceButtons, GetParam() == platform::Device::ANDROID ? googleGames : gameCenter);
     EXPECT_EQ(Game::gameTextures.size(), 154);
     EXPECT_EQ(App::appAudio.size() + Game::gameAudio.size(), 17);
 
