@@ -1,6 +1,7 @@
 // The rules that every layout in art/levels must keep, checked on the images that the game loads.
 
 #include "appstructure/repositories/AppRegistry.h"
+#include "support/Board.h"
 #include "support/Menus.h"
 #include "vrq2/data/PuzzleModeBoards.h"
 #include "vrq2/data/TutorialCells.h"
@@ -14,17 +15,22 @@ namespace {
 
 constexpr int CENTER_COLUMN = GameData::CLASSIC_BOARD_COLUMNS / 2;
 
-/// One level's layout, by cell.
+/// One level's layout, by cell, in the letters of the grids in art/levels.
 class Plan {
 public:
     explicit Plan(int level) {
+        std::ranges::fill(_letters, PLAIN);
         for (const LayoutCell& record : PuzzleModeBoards::Boards().at(level)) {
-            (record.Locked ? _rocks : _walls)[record.GetCell()] = true;
+            _letters[record.GetCell()] = record.Locked        ? static_cast<char>('0' + record.HP)
+                                         : record.Transparent ? INVISIBLE_WALL
+                                                              : WALL;
         }
     }
 
-    bool IsOpen(Cell cell) const { return cell.IsOnBoard() && !_walls[cell]; }
-    bool IsRock(Cell cell) const { return _rocks[cell]; }
+    bool IsOpen(Cell cell) const {
+        return cell.IsOnBoard() && _letters[cell] != WALL && _letters[cell] != INVISIBLE_WALL;
+    }
+    bool IsRock(Cell cell) const { return IsOpen(cell) && _letters[cell] != PLAIN; }
     bool IsPlain(Cell cell) const { return IsOpen(cell) && !IsRock(cell); }
 
     std::vector<Cell> OpenCells() const {
@@ -46,35 +52,69 @@ public:
         return Select([&](Cell cell) { return cell.column == start.column && cell.row >= start.row && IsOpen(cell); });
     }
 
-    /// Whether there is room for a line of three that passes beside a rock in this cell.
-    bool IsInReach(Cell rock) const {
-        const auto isFree = [&](Cell cell) { return IsOpen(cell) && cell != rock; };
-        for (const Cell side : NEIGHBOUR_STEPS) {
-            const Cell beside = rock + side;
-            for (const Cell step : NEIGHBOUR_STEPS) {
-                if (isFree(beside) && isFree(beside + step) && (isFree(beside + step * 2) || isFree(beside - step))) {
-                    return true;
+    /// The rocks that no line can reach. Lines reach a rock when there is room for one beside it wherever it can
+    /// fall, among the rocks still standing; each round clears those, which opens room for the next.
+    std::vector<Cell> RocksOutOfReach() const {
+        Grid<bool> standing;
+        std::ranges::transform(_letters, standing.begin(), [](char letter) { return letter >= '1' && letter <= '3'; });
+        for (bool cleared = true; cleared;) {
+            const Grid<bool> before = standing;
+            cleared = false;
+            for (const Cell rock : ALL_CELLS) {
+                if (before[rock] && IsInReachWhereverItFalls(rock, before)) {
+                    standing[rock] = false;
+                    cleared = true;
                 }
             }
         }
-        return false;
+        return Select([&](Cell cell) { return standing[cell]; });
     }
 
     bool operator==(const Plan&) const = default;
 
 private:
+    static constexpr char PLAIN = '.';
+    static constexpr char WALL = '#';
+    static constexpr char INVISIBLE_WALL = '-';
+
     static std::vector<Cell> Select(const std::function<bool(Cell)>& isWanted) {
         std::vector<Cell> cells;
         std::ranges::copy_if(ALL_CELLS, std::back_inserter(cells), isWanted);
         return cells;
     }
 
-    Grid<bool> _walls;
-    Grid<bool> _rocks;
+    /// Whether there is room for a line of three plain cells beside the rock from `rock` in every cell that it can
+    /// rest in, while the other rocks of `standing` stay where they are. The rocks below it keep the bottom cells.
+    bool IsInReachWhereverItFalls(Cell rock, Grid<bool> standing) const {
+        standing[rock] = false;
+        std::vector<Cell> rests = WayDown(rock);
+        rests.resize(rests.size() - std::ranges::count_if(rests, [&](Cell cell) { return standing[cell]; }));
+        return std::ranges::all_of(rests, [&](Cell rest) {
+            const auto isPlain = [&](Cell cell) { return IsOpen(cell) && cell != rest && !standing[cell]; };
+            for (const Cell side : NEIGHBOUR_STEPS) {
+                const Cell beside = rest + side;
+                for (const Cell step : NEIGHBOUR_STEPS) {
+                    if (isPlain(beside) && isPlain(beside + step) &&
+                        (isPlain(beside + step * 2) || isPlain(beside - step))) {
+                        return true;
+                    }
+                }
+            }
+            return false;
+        });
+    }
+
+    Grid<char> _letters;
 };
 
 std::string Name(Cell cell) {
     return "row " + std::to_string(cell.row) + ", column " + std::to_string(cell.column);
+}
+
+std::vector<std::string> Names(const std::vector<Cell>& cells) {
+    std::vector<std::string> names;
+    std::ranges::transform(cells, std::back_inserter(names), Name);
+    return names;
 }
 
 class LayoutRules : public testing::Test {
@@ -129,12 +169,59 @@ TEST_F(LayoutRules, RockLevelsHaveRocksThatStayInReachWhereverTheyFall) {
             return;
         }
         EXPECT_FALSE(plan.Rocks().empty());
-        for (const Cell rock : plan.Rocks()) {
-            for (const Cell rest : plan.WayDown(rock)) {
-                EXPECT_TRUE(plan.IsInReach(rest)) << Name(rest);
-            }
-        }
+        EXPECT_THAT(Names(plan.RocksOutOfReach()), testing::IsEmpty());
     });
+}
+
+TEST_F(LayoutRules, ARockIsOutOfReachWhenWallsAndRocksThatCannotGoCloseItIn) {
+    struct Case {
+        std::string name;
+        board::Rows rows;
+        std::vector<Cell> outOfReach;
+    };
+    // clang-format off
+    const std::vector<Case> cases = {
+        {"a block sealed in by walls", {
+            ".........",
+            ".........",
+            ".........",
+            ".........",
+            ".........",
+            "#########",
+            "###121###",
+            "###212###",
+            "#########",
+        }, {{6, 3}, {6, 4}, {6, 5}, {7, 3}, {7, 4}, {7, 5}}},
+        {"a block under open rows, which lines clear from the top down", {
+            ".........",
+            ".........",
+            ".........",
+            ".........",
+            ".........",
+            "###111###",
+            "###121###",
+            "###111###",
+            "#########",
+        }, {}},
+        {"a rock that falls past a wall into a pocket", {
+            "....1....",
+            ".........",
+            ".........",
+            ".........",
+            ".........",
+            ".........",
+            "#########",
+            "####.####",
+            "###..####",
+        }, {{0, 4}}},
+    };
+    // clang-format on
+
+    for (const Case& example : cases) {
+        SCOPED_TRACE(example.name);
+        board::SetLayout(0, example.rows);
+        EXPECT_EQ(Names(Plan(0).RocksOutOfReach()), Names(example.outOfReach));
+    }
 }
 
 TEST_F(LayoutRules, HeartLevelsHaveRoomForTheirHeartsAboveTheFloor) {
