@@ -1,5 +1,7 @@
-// The rules that every layout in art/levels must keep, checked on the images that the game loads.
+// The rules that every layout in art/levels must keep, checked on the images that the game loads, and that those
+// images are the layouts as written.
 
+#include "appstructure/popups/LevelSelectPopup.h"
 #include "appstructure/repositories/AppRegistry.h"
 #include "support/Board.h"
 #include "support/Menus.h"
@@ -9,6 +11,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <fstream>
+#include <map>
 
 namespace brisel {
 namespace {
@@ -70,6 +74,15 @@ public:
         return Select([&](Cell cell) { return standing[cell]; });
     }
 
+    /// The rows as art/levels writes them, without the spaces.
+    board::Rows Drawing() const {
+        board::Rows rows;
+        for (const Cell cell : ALL_CELLS) {
+            rows[cell.row] += _letters[cell];
+        }
+        return rows;
+    }
+
     bool operator==(const Plan&) const = default;
 
 private:
@@ -106,6 +119,26 @@ private:
 
     Grid<char> _letters;
 };
+
+/// The layouts as art/levels writes them, by level number from 1: each is a heading "Level 7: Four Studs" over nine
+/// rows of nine cells with spaces between.
+std::map<int, board::Rows> WrittenLayouts() {
+    constexpr std::string_view HEADING = "Level ";
+    std::map<int, board::Rows> layouts;
+    for (int page = 1; page <= AppRegistry::NUM_LEVELS / LevelSelectPopup::LEVELS_PER_PAGE; ++page) {
+        std::ifstream file(BRISEL_ART_DIR "/levels/page" + std::to_string(page) + ".txt");
+        EXPECT_TRUE(file.is_open()) << "page " << page;
+        for (std::string line; std::getline(file, line);) {
+            if (line.starts_with(HEADING)) {
+                for (std::string& row : layouts[std::stoi(line.substr(HEADING.size()))]) {
+                    std::getline(file, row);
+                    std::erase(row, ' ');
+                }
+            }
+        }
+    }
+    return layouts;
+}
 
 std::string Name(Cell cell) {
     return "row " + std::to_string(cell.row) + ", column " + std::to_string(cell.column);
@@ -147,6 +180,17 @@ TEST_F(LayoutRules, EveryLayoutHasRoomToPlayAndIsUnlikeTheOthers) {
         for (int earlier = 0; earlier < level; ++earlier) {
             EXPECT_FALSE(plan == Plan(earlier)) << "repeats level " << earlier + 1;
         }
+    });
+}
+
+TEST_F(LayoutRules, TheGameLoadsEveryLayoutAsItIsWritten) {
+    const std::map<int, board::Rows> written = WrittenLayouts();
+
+    EXPECT_EQ(written.size(), std::size_t{AppRegistry::NUM_LEVELS});
+    ForEachLevel([&](int level, const Plan& plan) {
+        const auto layout = written.find(level + 1);
+        ASSERT_NE(layout, written.end()) << "is not written";
+        EXPECT_EQ(plan.Drawing(), layout->second) << "differs from its image: run scripts/assets levels";
     });
 }
 
