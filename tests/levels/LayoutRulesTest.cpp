@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <ranges>
+#include <set>
 
 namespace brisel {
 namespace {
@@ -83,7 +85,24 @@ public:
         return rows;
     }
 
-    bool operator==(const Plan&) const = default;
+    /// The layout in each of the eight ways that the board can be turned and mirrored.
+    std::vector<Plan> Views() const {
+        constexpr int LAST = GameData::CLASSIC_BOARD_COLUMNS - 1;
+        std::vector<Plan> views;
+        Plan view = *this;
+        for (int turn = 0; turn < 4; ++turn) {
+            views.push_back(view);
+            views.push_back(view.Moved([](Cell cell) { return Cell{cell.row, LAST - cell.column}; }));
+            view = view.Moved([](Cell cell) { return Cell{LAST - cell.column, cell.row}; });
+        }
+        return views;
+    }
+
+    /// The number of cells in which the two layouts hold different things.
+    int Differences(const Plan& other) const {
+        return static_cast<int>(
+            std::ranges::count_if(ALL_CELLS, [&](Cell cell) { return _letters[cell] != other._letters[cell]; }));
+    }
 
 private:
     static constexpr char PLAIN = '.';
@@ -94,6 +113,15 @@ private:
         std::vector<Cell> cells;
         std::ranges::copy_if(ALL_CELLS, std::back_inserter(cells), isWanted);
         return cells;
+    }
+
+    /// The layout with each cell taken from the cell `from` gives.
+    Plan Moved(Cell (*from)(Cell)) const {
+        Plan moved = *this;
+        for (const Cell cell : ALL_CELLS) {
+            moved._letters[cell] = _letters[from(cell)];
+        }
+        return moved;
     }
 
     /// Whether there is room for a line of three plain cells beside the rock from `rock` in every cell that it can
@@ -174,11 +202,21 @@ private:
     Driver _game;
 };
 
-TEST_F(LayoutRules, EveryLayoutHasRoomToPlayAndIsUnlikeTheOthers) {
-    ForEachLevel([](int level, const Plan& plan) {
+TEST_F(LayoutRules, EveryLayoutHasRoomToPlayAndIsUnlikeTheOthersHoweverTheyAreTurned) {
+    // Two layouts differ in more cells than this, whichever way one of them is turned or mirrored.
+    constexpr int MOST_ALIKE = 4;
+    // Levels 2 and 7 bring the first meteors and the first walls onto the open board of level 1, so they need only
+    // differ from it.
+    const std::set<std::pair<int, int>> firstObstacles = {{0, 1}, {0, 6}};
+
+    ForEachLevel([&](int level, const Plan& plan) {
         EXPECT_GE(plan.OpenCells().size(), 36U);
         for (int earlier = 0; earlier < level; ++earlier) {
-            EXPECT_FALSE(plan == Plan(earlier)) << "repeats level " << earlier + 1;
+            const std::vector<Plan> views = Plan(earlier).Views();
+            const int fewest = std::ranges::min(
+                views | std::views::transform([&](const Plan& view) { return plan.Differences(view); }));
+            EXPECT_GT(fewest, firstObstacles.contains({earlier, level}) ? 0 : MOST_ALIKE)
+                << "looks like level " << earlier + 1;
         }
     });
 }
