@@ -58,6 +58,12 @@ void Title(Driver& game) {
     menus::StartAtTitle(game);
 }
 
+/// The first start of all, which asks about the game service.
+void FirstStart(Driver& game) {
+    game.Start();
+    menus::AwaitTitle(game);
+}
+
 /// Has seen the tutorials, has stars on the levels before this one, and has power-ups in stock.
 Play Veteran(int level) {
     return [=](Driver& game) {
@@ -141,6 +147,21 @@ Play MatchGems(int count) {
     return Steps([=](Driver& /*game*/) { PrizePopup::IncrementPieces(count); }, Wait(1.5));
 }
 
+/// The next day's objective is the meteors.
+void NextDay(Driver& game) {
+    game.SetWallClock({2027, 3, 13, 10, 0, 0});
+    game.Wait(1.1);
+}
+
+void ClearMeteors(Driver& /*game*/) {
+    PrizePopup::IncrementObjects(AppRegistry::prizeTarget[PrizePopup::OBJECTS]);
+}
+
+/// Back to the title by way of the pause popup, which shows the title afresh.
+Play LeaveLevel() {
+    return Steps(Tap(Assets::game_button_pauseUp), Tap(Assets::popup_pause_button_menu), menus::AwaitTitle);
+}
+
 void PowerUpCard(Driver& game) {
     Veteran(0)(game);
     AppRegistry::Popups->PowerUpSelect().AddToDisplayList();
@@ -204,14 +225,12 @@ std::vector<Scene> MakeScenes() {
         {"loading-company", Steps(Launch, Wait(2.2))},
         {"loading-game", Steps(Launch, Wait(6.2))},
 
-        {"title-first-start",
-         [](Driver& game) {
-             game.Start();
-             menus::AwaitTitle(game);
-         }},
+        {"title-first-start", FirstStart},
+        {"title-first-start-ios", FirstStart, platform::Device::IOS},
         {"title", Title},
         {"title-signed-in", Steps(SignedIn(), Title)},
         {"title-ios", Title, platform::Device::IOS},
+        {"title-prize-waiting", Steps(Level(9), MatchGems(1500), Wait(4), LeaveLevel())},
         {"title-rollouts", Rollouts},
         {"credits", Steps(Rollouts, Tap(Assets::rollout_options_button_helpPopup))},
         {"credits-end", Steps(Rollouts, Tap(Assets::rollout_options_button_helpPopup), ScrollToEnd)},
@@ -259,6 +278,7 @@ std::vector<Scene> MakeScenes() {
         {"dialog-friend-request", Steps(Rollouts, Tap(Assets::rollout_social_button_inviteFriends),
                                         Tap(Assets::popup_inviteFriends_button_inviteFacebook))},
         {"dialog-no-browser", Steps(RemoveBrowser, Rollouts, Tap(Assets::rollout_social_button_kvrGames))},
+        {"dialog-no-mail", Steps(RemoveBrowser, Results(0, 8000), Tap(Assets::popup_results_button_shareEmail))},
         {"dialog-rating-question", AskedToRate()},
         {"dialog-rating-prompt", Steps(AskedToRate(), Answer("Yes"))},
         {"dialog-rating-apology", Steps(AskedToRate(), Answer("No"))},
@@ -269,6 +289,10 @@ std::vector<Scene> MakeScenes() {
         {"challenge-banner", Steps(Level(9), MatchGems(1500))},
         {"challenge-earned", earnedPrize},
         {"challenge-claimed", Steps(earnedPrize, Tap(Assets::popup_powerUpSelect_button_prize_get), menus::OpenChests)},
+        // Yesterday's prize is claimed, and today's is earned while the popup shows.
+        {"challenge-claimed-and-earned",
+         Steps(Title, MatchGems(1500), Wait(4), NextDay, prize, Tap(Assets::popup_powerUpSelect_button_prize_get),
+               menus::OpenChests, ClearMeteors, Wait(5.5))},
     };
 }
 
