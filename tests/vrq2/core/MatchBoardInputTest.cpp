@@ -117,15 +117,27 @@ TEST_F(MatchBoardInputTest, TheHintComesAfterThreeIdleSecondsAndATouchStartsThem
 
 TEST_F(MatchBoardInputTest, APowerUpRestoresOnlyThePieceThatShowsTheHint) {
     const auto tapPowerUp = [] { Global::StageRef->DispatchEvent(GameEvents::POWER_UP_USED); };
+    // Without a move, the hint's cell stays where it was, and what comes into it never takes the hint's look.
+    const std::tuple<int, std::string, std::string_view> occupants[] = {
+        {SCORE_LEVEL, "3", GameAssetStore::game_piece_meteor_3hp},
+        {HEART_LEVEL, "H", GameAssetStore::game_piece_rescue}};
+    for (const auto& [level, letter, look] : occupants) {
+        Play(level);
+        board::Set(Patch({4, 2}, {"RR.R"}));
+        FramesUntil([&] { return HintShows(); });
+        tapPowerUp();
+        EXPECT_FALSE(HintShows());
+
+        board::Set(Patch(MOVER, {letter}));
+        tapPowerUp();
+        game.Wait(GameData::HINT_DELAY + 1);
+        EXPECT_TRUE(game.ShowsPicture(look)) << letter;
+    }
+
+    // The win comes while the hint shows, and takes every piece away.
+    Play(SCORE_LEVEL);
+    board::Set(Patch({4, 2}, {"RR.R"}));
     FramesUntil([&] { return HintShows(); });
-    tapPowerUp();
-    EXPECT_FALSE(HintShows());
-
-    // Without a move, the hint's cell stays where it was.
-    board::Set(Patch(MOVER, {"3"}));
-    tapPowerUp();
-    EXPECT_TRUE(game.ShowsPicture(GameAssetStore::game_piece_meteor_3hp));
-
     Score() = AppRegistry::LEVEL_TARGET[SCORE_LEVEL];
     FramesUntil([] { return GameRegistry::GameState == GameStates::SCORING; });
     tapPowerUp();
