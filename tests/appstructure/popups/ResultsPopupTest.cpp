@@ -1,5 +1,6 @@
 #include "appstructure/popups/ResultsPopup.h"
 
+#include "appstructure/misc/Achievements.h"
 #include "appstructure/misc/Leaderboards.h"
 #include "platform/storage/Database.h"
 #include "support/MenuFixture.h"
@@ -176,6 +177,16 @@ TEST_F(ResultsPopupTest, SigningInSendsTheScoreAndTheInfoFollowsTheAnswers) {
     menus::EndLevel(game, 800);
     service.AnswerAll(false);
     EXPECT_EQ(Info(), "Score and achievements saved to Google+! Some errors occurred during save.");
+}
+
+TEST_F(ResultsPopupTest, TheSyncCountsTheStarsOfTheLevelJustWon) {
+    files.Write("stars3.vrq2", "2");
+    service.signedIn = true;
+    Start();
+    Finish(0, 6000);
+
+    EXPECT_THAT(service.AnswerAll(), Contains("increment " + std::string(Achievements::LEVELS_1) + " 2"));
+    EXPECT_EQ(game.SavedFile("levels1"), "0.5");
 }
 
 TEST_F(ResultsPopupTest, ASignInAfterClosingSendsNoScore) {
