@@ -45,6 +45,36 @@ TEST_F(MatchBoardScoringTest, WhatIsLeftOnTheClockIsCountedInThirtyEqualTicks) {
     EXPECT_EQ(game.Sounds().TimesPlayed(GameAssetStore::sfx_time_bonus), 5);
 }
 
+TEST_F(MatchBoardScoringTest, TheMoveThatBreaksTheLastRockLeavesItsMovesToBeCounted) {
+    struct Case {
+        double movesBefore;
+        std::uint32_t tick;
+    };
+    // The level's own 30 moves, and a game with 11 left.
+    for (const auto [movesBefore, tick] : {Case{30, 483}, {11, 166}}) {
+        SCOPED_TRACE(movesBefore);
+        Play(ROCK_LEVEL, Patch({8, 0}, {"1.......#"}));
+        board::Set(Patch({7, 0}, {"RR.R", "1.......#"}));
+        ASSERT_EQ(Clock(), 30);
+        GameRegistry::Clock->SetTimeRemaining(movesBefore);
+        board::Drag(game, {7, 3}, {7, 2});
+
+        FramesUntil([] { return GameRegistry::GameState == GameStates::SCORING; });
+        EXPECT_EQ(Clock(), movesBefore - 1);
+        const std::uint32_t won = Score();
+        EXPECT_GE(won, 150U);
+        for (int ticks = 1; ticks <= 30; ++ticks) {
+            const std::uint32_t before = Score();
+            FramesUntil([&] { return Score() != before; });
+            ASSERT_EQ(Score() - before, tick);
+        }
+        FramesUntil([] { return !GameRegistry::GameBusy; });
+        EXPECT_TRUE(GameRegistry::Clock->Complete());
+        EXPECT_EQ(Score(), won + 30 * tick);
+        EXPECT_TRUE(game.ShowsText(std::to_string(won + 30 * tick)));
+    }
+}
+
 TEST_F(MatchBoardScoringTest, AnEmptyClockIsNotCounted) {
     Win(SCORE_LEVEL, 0);
     EXPECT_NEAR(FramesUntil([] { return !GameRegistry::GameBusy; }), 59.5, 0.5);
