@@ -92,7 +92,7 @@ public:
 
     static bool IsAndroid();
     static bool IsiOS();
-    /// Opens an address in the system browser.
+    /// Opens an address in the system browser, and returns at once; a failure is told in a later frame.
     static void OpenURL(std::string_view address);
 };
 

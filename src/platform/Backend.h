@@ -4,6 +4,7 @@
 #include "platform/LocalTime.h"
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,20 @@ struct Input {
     int finger = 0;
     /// In stage pixels.
     Point position{};
+};
+
+/// An address on its way to the program that handles its scheme. It is asked once a frame, and never waits.
+class Opening {
+public:
+    Opening() = default;
+    Opening(const Opening&) = delete;
+    Opening& operator=(const Opening&) = delete;
+    virtual ~Opening() = default;
+
+    /// Whether the program took the address; nothing while that is not known yet.
+    virtual std::optional<bool> Verdict() = 0;
+    /// Whether the program has gone, so that nothing is left to ask or to clear up.
+    virtual bool Ended() = 0;
 };
 
 /// All that the runtime needs of the world outside. Time, date, chance and input enter here and nowhere else.
@@ -51,8 +66,8 @@ public:
 
     virtual AudioOutput& Audio() = 0;
 
-    /// Hands an address to the program that handles its scheme; false when there is none.
-    virtual bool OpenUrl(const std::string& address) = 0;
+    /// Starts handing an address to the program that handles its scheme, and returns at once.
+    virtual std::unique_ptr<Opening> OpenUrl(const std::string& address) = 0;
 };
 
 } // namespace brisel::platform

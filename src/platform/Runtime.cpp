@@ -15,8 +15,10 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 #include <random>
 #include <stdexcept>
+#include <vector>
 
 namespace brisel::platform {
 namespace {
@@ -40,6 +42,17 @@ struct Runtime::State {
         std::function<void()> run;
     };
 
+    struct PendingOpening {
+        /// Null for an address that was refused.
+        std::unique_ptr<Opening> opening;
+        bool mail = false;
+        /// The frame that started it; its verdict comes in a later one.
+        std::uint64_t frame = 0;
+        std::weak_ptr<const void> owner;
+        std::function<void(bool)> onVerdict;
+        bool judged = false;
+    };
+
     State(Backend& backend, const RuntimeSettings& settings)
         : device(settings.device),
           random(backend.RandomSeed()),
@@ -61,12 +74,15 @@ struct Runtime::State {
     TouchRouter touches{stage, overlay};
     TweenEngine tweens;
     std::deque<Task> tasks;
+    /// Until each has its verdict and its program has gone.
+    std::vector<PendingOpening> openings;
     DrawList drawList;
     Services services;
     double volume = 1;
 
     Backend::Duration frameDue;
     Backend::Duration frameStart;
+    std::uint64_t frame = 0;
     bool foreground = true;
     bool quitting = false;
 };
@@ -101,6 +117,7 @@ void Runtime::Run() {
 void Runtime::RunFrame() {
     const Backend::Duration previousStart = _state->frameStart;
     WaitForFrame();
+    ++_state->frame;
 
     DeliverInput();
     RunPostedTasks();
@@ -215,18 +232,56 @@ Size Runtime::ScreenResolution() const {
     return _backend.StageSize();
 }
 
-bool Runtime::OpenUrl(std::string_view address) {
-    if (HasSafeScheme(address) && _backend.OpenUrl(std::string(address))) {
-        return true;
+void Runtime::OpenUrl(std::string_view address) {
+    OpenUrl(address, *this, {});
+}
+
+void Runtime::OpenUrl(std::string_view address, const Tracked& owner, std::function<void(bool opened)> onVerdict) {
+    // An address of another kind never reaches the system, and fails as one that nothing could open.
+    std::unique_ptr<Opening> opening = HasSafeScheme(address) ? _backend.OpenUrl(std::string(address)) : nullptr;
+    _state->openings.push_back({.opening = std::move(opening),
+                                .mail = address.starts_with("mailto:"),
+                                .frame = _state->frame,
+                                .owner = owner.Lifetime(),
+                                .onVerdict = std::move(onVerdict)});
+    AddEventListener(BETWEEN_FRAMES, {this, &Runtime::PollOpenings});
+}
+
+void Runtime::PollOpenings() {
+    std::vector<State::PendingOpening>& openings = _state->openings;
+    // An answer may start another opening, which waits for the next frame; so the walk goes by place.
+    for (std::size_t place = 0; place < openings.size(); ++place) { // NOLINT(modernize-loop-convert): the list grows
+        State::PendingOpening& pending = openings[place];
+        if (pending.judged || pending.frame == _state->frame) {
+            continue;
+        }
+        const std::optional<bool> opened = pending.opening ? pending.opening->Verdict() : std::optional(false);
+        if (!opened) {
+            continue;
+        }
+        pending.judged = true;
+        const std::weak_ptr<const void> owner = pending.owner;
+        const std::function<void(bool)> onVerdict = std::move(pending.onVerdict);
+        if (!*opened) {
+            const std::string message = pending.mail ? "No e-mail program was found on this device."
+                                                     : "No browser on this device could open the page.";
+            if (_state->services.alerts) {
+                _state->services.alerts->Show({"", message});
+            } else {
+                Report(message);
+            }
+        }
+        if (onVerdict && !owner.expired()) {
+            onVerdict(*opened);
+        }
     }
-    const std::string message = address.starts_with("mailto:") ? "No e-mail program was found on this device."
-                                                               : "No browser on this device could open the page.";
-    if (_state->services.alerts) {
-        _state->services.alerts->Show({"", message});
-    } else {
-        Report(message);
+    // A program that outlives its verdict is still waited for, so that it does not linger once it ends.
+    std::erase_if(openings, [](const State::PendingOpening& pending) {
+        return pending.judged && (!pending.opening || pending.opening->Ended());
+    });
+    if (openings.empty()) {
+        RemoveEventListener(BETWEEN_FRAMES, {this, &Runtime::PollOpenings});
     }
-    return false;
 }
 
 Stage& Runtime::GetStage() {

@@ -74,9 +74,11 @@ public:
     /// The application's display name.
     static std::string_view ApplicationDescription();
     Size ScreenResolution() const;
-    /// Opens an http, https or mailto address with the system's browser or mail program. When that fails, or the
-    /// address is of another kind, an alert tells the player and the result is false.
-    bool OpenUrl(std::string_view address);
+    /// Starts opening an http, https or mailto address with the system's browser or mail program, and returns at
+    /// once. When that fails, or the address is of another kind, an alert tells the player in a later frame.
+    void OpenUrl(std::string_view address);
+    /// The same; then, in that later frame, `onVerdict` hears whether the address opened, unless `owner` is gone.
+    void OpenUrl(std::string_view address, const Tracked& owner, std::function<void(bool opened)> onVerdict);
 
     Stage& GetStage();
     /// A second display tree in front of the stage, for the system's own dialogs. What it holds takes touches first.
@@ -102,6 +104,7 @@ private:
     void DeliverInput();
     void SetForeground(bool foreground);
     void RunPostedTasks();
+    void PollOpenings();
     void Draw();
 
     Backend& _backend;

@@ -27,7 +27,7 @@ TEST(BrowserTest, TheOpenerGetsTheAddressAsOneArgumentAndAProcessGroupOfItsOwn) 
     const DataDirectory programs;
     const SearchPath only{programs.Path()};
     const std::string address = "https://example.org/a b;$(exit 1)&c";
-    EXPECT_FALSE(OpenInBrowser(address));
+    EXPECT_EQ(OpenInBrowser(address)->Verdict(), false);
 
     programs.Write("xdg-open", R"(#!/bin/sh
 read -r id name state parent group rest </proc/$$/stat
@@ -35,7 +35,9 @@ echo "$group" >"$PATH/group"
 echo "$# $1" >"$PATH/arguments"
 )");
     std::filesystem::permissions(programs.Path() + "/xdg-open", std::filesystem::perms::owner_all);
-    EXPECT_TRUE(OpenInBrowser(address));
+    const std::unique_ptr<Opening> opening = OpenInBrowser(address);
+    ASSERT_TRUE(Eventually([&] { return opening->Verdict().has_value(); }));
+    EXPECT_EQ(opening->Verdict(), true);
     ASSERT_TRUE(Eventually([&] { return programs.Read("arguments").value_or("").ends_with('\n'); }));
     EXPECT_EQ(programs.Read("arguments"), "1 " + address + "\n");
     EXPECT_NE(std::stoi(programs.Read("group").value()), getpgrp());

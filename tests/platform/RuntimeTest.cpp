@@ -9,6 +9,8 @@ namespace brisel::platform {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
 
 TEST(RuntimeTest, FramesComeAtTheSetRateAndTheCalendarRunsWithThem) {
     Harness harness({.wallClock = {2028, 2, 28, 23, 59, 50}});
@@ -19,16 +21,46 @@ TEST(RuntimeTest, FramesComeAtTheSetRateAndTheCalendarRunsWithThem) {
     EXPECT_EQ(harness.GetRuntime().WallClock(), (LocalTime{2028, 2, 29, 0, 0, 1}));
 }
 
-TEST(RuntimeTest, OnlyWebAndMailAddressesAreOpenedAndAFailureIsTold) {
+TEST(RuntimeTest, OnlyWebAndMailAddressesAreOpenedAndEachVerdictComesInALaterFrame) {
+    struct Owner : Tracked {};
     Harness harness;
-    const auto& alerts = Install<ScriptedAlerts>(harness.GetRuntime().GetServices().alerts);
+    Runtime& runtime = harness.GetRuntime();
+    const auto& alerts = Install<ScriptedAlerts>(runtime.GetServices().alerts);
+    const Owner owner;
+    std::vector<std::pair<std::string, bool>> verdicts;
+    const auto open = [&](const std::string& address, const Tracked& listener) {
+        runtime.OpenUrl(address, listener,
+                        [&verdicts, address](bool opened) { verdicts.emplace_back(address, opened); });
+    };
     for (const char* address : {"https://example.org", "file:///etc/passwd", "--help", "mailto:a@example.org"}) {
-        harness.GetRuntime().OpenUrl(address);
+        open(address, owner);
     }
     EXPECT_THAT(harness.Backend().openedUrls, ElementsAre("https://example.org", "mailto:a@example.org"));
+    EXPECT_THAT(verdicts, IsEmpty());
+    harness.Frames();
+    EXPECT_THAT(verdicts, ElementsAre(Pair("https://example.org", true), Pair("file:///etc/passwd", false),
+                                      Pair("--help", false), Pair("mailto:a@example.org", true)));
+    EXPECT_EQ(alerts.shown.size(), 2);
+
+    // Asked for in a frame's finished work, it is answered in the next frame; a gone owner hears nothing.
     harness.Backend().hasBrowser = false;
-    EXPECT_FALSE(harness.GetRuntime().OpenUrl("https://example.org"));
-    EXPECT_EQ(alerts.shown.size(), 3);
+    std::optional<Owner> gone(std::in_place);
+    runtime.Post(owner, [&] {
+        open("mailto:b@example.org", owner);
+        open("https://example.org/gone", *gone);
+        runtime.OpenUrl("https://example.org/unheard");
+    });
+    harness.Frames();
+    gone.reset();
+    EXPECT_EQ(verdicts.size(), 4);
+    EXPECT_EQ(alerts.shown.size(), 2);
+    harness.Frames(2);
+    EXPECT_THAT(verdicts.back(), Pair("mailto:b@example.org", false));
+    EXPECT_EQ(verdicts.size(), 5);
+    ASSERT_EQ(alerts.shown.size(), 5);
+    EXPECT_EQ(alerts.shown[2].message, "No e-mail program was found on this device.");
+    EXPECT_EQ(alerts.shown[4].message, "No browser on this device could open the page.");
+    EXPECT_EQ(runtime.ListenerCount(), 0);
 }
 
 TEST(TweenTest, AFrameTweenEasesEndsExactlyAndHonoursBothPauses) {

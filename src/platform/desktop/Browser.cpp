@@ -1,10 +1,7 @@
 #include "platform/desktop/Browser.h"
 
 #include <array>
-#include <chrono>
-#include <future>
 #include <optional>
-#include <thread>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -14,8 +11,7 @@
 namespace brisel::platform {
 namespace {
 
-/// An opener without a program for the address gives up at once; one that found a browser may live as long as it.
-constexpr std::chrono::milliseconds VERDICT_TIME{400};
+using Clock = std::chrono::steady_clock;
 
 std::optional<pid_t> SpawnOpener(std::string address) {
     std::string opener = "xdg-open";
@@ -36,22 +32,56 @@ std::optional<pid_t> SpawnOpener(std::string address) {
     return error == 0 ? std::optional(process) : std::nullopt;
 }
 
-bool ExitsWell(pid_t process) {
-    int status = 0;
-    return waitpid(process, &status, 0) == process && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
+/// The opener's process, looked at without waiting for it.
+class OpenerProcess final : public Opening {
+public:
+    OpenerProcess(std::optional<pid_t> process, Clock::time_point deadline) : _process(process), _deadline(deadline) {}
+    ~OpenerProcess() override { Reap(); }
+    OpenerProcess(const OpenerProcess&) = delete;
+    OpenerProcess& operator=(const OpenerProcess&) = delete;
+
+    std::optional<bool> Verdict() override {
+        Reap();
+        if (!_verdict && !_process) {
+            // Found ended in a frame that came a little after the deadline, it is still judged by how it ended.
+            _verdict = _endedWell;
+        } else if (!_verdict && Clock::now() >= _deadline) {
+            _verdict = true;
+        }
+        return _verdict;
+    }
+
+    bool Ended() override {
+        Reap();
+        return !_process;
+    }
+
+private:
+    void Reap() {
+        if (!_process) {
+            return;
+        }
+        int status = 0;
+        const pid_t reaped = waitpid(*_process, &status, WNOHANG);
+        // Also gone when it cannot be waited for (-1), and then nothing is known of how it ended.
+        if (reaped != 0) {
+            _endedWell = reaped == *_process && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            _process.reset();
+        }
+    }
+
+    /// Until it has ended and been reaped.
+    std::optional<pid_t> _process;
+    Clock::time_point _deadline;
+    bool _endedWell = false;
+    std::optional<bool> _verdict;
+};
 
 } // namespace
 
-bool OpenInBrowser(const std::string& address) {
-    const std::optional<pid_t> process = SpawnOpener(address);
-    if (!process) {
-        return false;
-    }
-    std::packaged_task<bool(pid_t)> watch(ExitsWell);
-    std::future<bool> verdict = watch.get_future();
-    std::thread(std::move(watch), *process).detach();
-    return verdict.wait_for(VERDICT_TIME) == std::future_status::timeout || verdict.get();
+std::unique_ptr<Opening> OpenInBrowser(const std::string& address, std::chrono::milliseconds verdictTime) {
+    const Clock::time_point start = Clock::now();
+    return std::make_unique<OpenerProcess>(SpawnOpener(address), start + verdictTime);
 }
 
 } // namespace brisel::platform

@@ -58,7 +58,7 @@ std::optional<Input> WindowBackend::PollInput() {
     return std::nullopt;
 }
 
-bool WindowBackend::OpenUrl(const std::string& address) {
+std::unique_ptr<Opening> WindowBackend::OpenUrl(const std::string& address) {
     return OpenInBrowser(address);
 }
 

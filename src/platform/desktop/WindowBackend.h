@@ -22,7 +22,7 @@ public:
     Renderer* BeginPicture() override { return &_window.BeginPicture(); }
     void EndPicture(bool changed) override { _window.EndPicture(changed); }
     AudioOutput& Audio() override { return _loudspeaker; }
-    bool OpenUrl(const std::string& address) override;
+    std::unique_ptr<Opening> OpenUrl(const std::string& address) override;
 
 private:
     std::optional<Input> Translate(const SDL_Event& event) const;

@@ -8,6 +8,22 @@ namespace brisel::platform {
 
 namespace chrono = std::chrono;
 
+namespace {
+
+/// The scripted browser, which takes an address or finds that it has none.
+class ScriptedOpening final : public Opening {
+public:
+    explicit ScriptedOpening(bool opened) : _opened(opened) {}
+
+    std::optional<bool> Verdict() override { return _opened; }
+    bool Ended() override { return true; }
+
+private:
+    bool _opened;
+};
+
+} // namespace
+
 struct HeadlessBackend::Screen {
     explicit Screen(Size size)
         : surface(Require(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGB888),
@@ -73,11 +89,11 @@ Renderer* HeadlessBackend::BeginPicture() {
     return drawing ? &GetScreen().renderer : nullptr;
 }
 
-bool HeadlessBackend::OpenUrl(const std::string& address) {
+std::unique_ptr<Opening> HeadlessBackend::OpenUrl(const std::string& address) {
     if (hasBrowser) {
         openedUrls.push_back(address);
     }
-    return hasBrowser;
+    return std::make_unique<ScriptedOpening>(hasBrowser);
 }
 
 HeadlessBackend::Screen& HeadlessBackend::GetScreen() {

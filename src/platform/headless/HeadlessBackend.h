@@ -33,7 +33,7 @@ public:
 
     /// Frames are drawn only while this is set.
     bool drawing = false;
-    /// Whether there is a program that opens addresses.
+    /// Whether there is a program that opens addresses. It answers as soon as it is asked.
     bool hasBrowser = true;
     std::vector<std::string> openedUrls;
 
@@ -46,7 +46,7 @@ public:
     Renderer* BeginPicture() override;
     void EndPicture(bool changed) override { _picturesDrawn += changed ? 1 : 0; }
     AudioOutput& Audio() override { return _sounds; }
-    bool OpenUrl(const std::string& address) override;
+    std::unique_ptr<Opening> OpenUrl(const std::string& address) override;
 
 private:
     struct Screen;

@@ -58,6 +58,8 @@ protected:
             for (const std::string_view answer : answers) {
                 game.TapText(answer);
             }
+            // The frame that tells whether the page opened.
+            game.Frames();
             EXPECT_FALSE(dialogs::AnyOpen(game));
             EXPECT_EQ(game.Backend().openedUrls, opened);
         });

@@ -68,11 +68,13 @@ void LocalRatingPrompt::Show(const RatingTexts& texts) {
 
 /// A player who never saw the store has not rated, and is asked again some other time.
 void LocalRatingPrompt::OnRateNow() {
-    if (_runtime.OpenUrl(_settings.storePage)) {
-        _file->Set(RATED_VERSION, _version);
-    } else {
-        OnRateLater();
-    }
+    _runtime.OpenUrl(_settings.storePage, *this, [this](bool opened) {
+        if (opened) {
+            _file->Set(RATED_VERSION, _version);
+        } else {
+            OnRateLater();
+        }
+    });
 }
 
 void LocalRatingPrompt::OnRateLater() {

@@ -49,8 +49,11 @@ void LocalSharing::ShowOffer(const Offer& offer, void (LocalSharing::*onEnd)(Out
     message.append("\nOpen ").append(offer.network).append(" in your browser?");
 
     const auto cancel = [this, onEnd] { (this->*onEnd)(Outcome::DIALOG_CANCELLED); };
+    // The dialog ends when the browser has taken the address, or has been found missing.
     const auto open = [this, onEnd, address = offer.address] {
-        (this->*onEnd)(_runtime.OpenUrl(address) ? Outcome::DIALOG_FINISHED : Outcome::DIALOG_FAILED);
+        _runtime.OpenUrl(address, *this, [this, onEnd](bool opened) {
+            (this->*onEnd)(opened ? Outcome::DIALOG_FINISHED : Outcome::DIALOG_FAILED);
+        });
     };
     _dialogs->Show(AlertDialog({std::string(offer.title),
                                 message,

@@ -26,9 +26,11 @@ struct AppRun : Harness {
         return prompt.ConditionsMet();
     }
 
+    /// Also waits for the frame that tells whether the store's page opened.
     void Answer(std::string_view label) {
         prompt.Show({"Title", "Message", "Rate", "Later", "Never"});
         TapText(label);
+        Frames();
     }
 
     LocalRatingPrompt prompt;

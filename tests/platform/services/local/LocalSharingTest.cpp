@@ -7,6 +7,7 @@ namespace {
 
 using Kind = FacebookNotice::Kind;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class LocalSharingTest : public testing::Test {
 protected:
@@ -46,6 +47,9 @@ TEST_F(LocalSharingTest, WithoutABrowserTheDialogFailsAndAnAlertSaysSo) {
     device.Backend().hasBrowser = false;
     sharing.ShowFeedDialog({});
     device.TapText("Continue");
+    EXPECT_THAT(notices, IsEmpty());
+    EXPECT_FALSE(dialogs::AnyOpen(device));
+    device.Frames();
     EXPECT_THAT(notices, ElementsAre(Kind::DIALOG_FAILED));
     EXPECT_TRUE(dialogs::Says(device, "No browser"));
 }
