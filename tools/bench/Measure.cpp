@@ -56,6 +56,25 @@ double TypicalMilliseconds(const std::function<void()>& work) {
     return reporter.median;
 }
 
+double TypicalRatio(const std::function<void()>& work, const std::function<void()>& reference) {
+    // The mean time of a call over one round.
+    const auto timeARound = [](const std::function<void()>& calls) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto end = start + std::chrono::duration<double>(SECONDS_A_ROUND);
+        int count = 0;
+        for (auto now = start; now < end; now = std::chrono::steady_clock::now(), ++count) {
+            calls();
+        }
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / count;
+    };
+    std::vector<double> ratios;
+    for (int round = 0; round < ROUNDS; ++round) {
+        const double referenceTime = timeARound(reference);
+        ratios.push_back(timeARound(work) / referenceTime);
+    }
+    return Percentile(ratios, 50);
+}
+
 double Percentile(std::vector<double> samples, double percent) {
     std::ranges::sort(samples);
     return samples.at(static_cast<std::size_t>(std::ceil(percent / 100 * static_cast<double>(samples.size()))) - 1);

@@ -12,6 +12,9 @@ namespace brisel::bench {
 double Milliseconds(const std::function<void()>& work);
 /// The time of one call of something repeatable: the median of several timed rounds.
 double TypicalMilliseconds(const std::function<void()>& work);
+/// How many times longer one call of `work` takes than one of `reference`. They take turns, round by round, so that
+/// both see the machine in the same mood; the figure is the median of the rounds' ratios.
+double TypicalRatio(const std::function<void()>& work, const std::function<void()>& reference);
 double Percentile(std::vector<double> samples, double percent);
 
 /// This process's memory in MiB: what it has allocated and not freed, and the most that it has ever held.

@@ -66,6 +66,12 @@ double InFloors(double milliseconds) {
     return milliseconds / TypicalMilliseconds([&] { floor.DrawFrame(); });
 }
 
+/// The time of one call of something repeatable, in floors, taking turns with the floor.
+double InFloors(const std::function<void()>& work) {
+    Floor floor;
+    return TypicalRatio(work, [&] { floor.DrawFrame(); });
+}
+
 void MeasureFloor() {
     std::cout << "The floor, one background and 81 jewels through bare SDL: " << 1 / InFloors(1) << " ms\n";
 }
@@ -77,11 +83,11 @@ void MeasureRedraw() {
     menus::AwaitBoard(game);
     game.Backend().drawing = true;
     // The level's clock is wound back, so that the board outlasts the measurement.
-    const double time = TypicalMilliseconds([&] {
+    const double floors = InFloors([&] {
         GameRegistry::Clock->SetTimeRemaining(AppRegistry::LEVEL_LENGTH[OPEN_LEVEL] - 1);
         game.Redraw();
     });
-    PrintFigure("Full redraw of a resting board", InFloors(time), 1.3, FLOORS, 2);
+    PrintFigure("Full redraw of a resting board", floors, 1.3, FLOORS, 2);
 }
 
 void MeasurePlay(bool drawn, std::string_view what, double goal) {
@@ -110,8 +116,7 @@ void MeasureResults() {
     menus::OpenChests(game);
     menus::AwaitResults(game);
     game.Backend().drawing = true;
-    PrintFigure("Full redraw of the results popup", InFloors(TypicalMilliseconds([&] { game.Redraw(); })), 5, FLOORS,
-                2);
+    PrintFigure("Full redraw of the results popup", InFloors([&] { game.Redraw(); }), 5, FLOORS, 2);
 }
 
 void MeasureRest() {
