@@ -9,13 +9,13 @@ namespace brisel::platform {
 namespace {
 
 // The page, from the centre of the screen.
-constexpr Size PANEL{600, 808};
-constexpr Point CLOSE_BUTTON{280, -392};
+constexpr Size PANEL{600, 740};
+constexpr Point CLOSE_BUTTON{280, -358};
 constexpr double CLOSE_BUTTON_REACH = 20;
-constexpr Point HEADING{0, -338};
-constexpr Point SUMMARY{0, -284};
-constexpr Rect LIST{-266, -256, 532, 590};
-constexpr Point FOOTNOTE{0, 360};
+constexpr Point HEADING{0, -304};
+constexpr Point SUMMARY{0, -250};
+constexpr Rect LIST{-266, -222, 532, 522};
+constexpr Point FOOTNOTE{0, 326};
 
 constexpr Lettering SUMMARY_TEXT{30, Theme::CREAM};
 constexpr Lettering SMALL_PRINT{22, Theme::LAVENDER};
