@@ -39,4 +39,8 @@ std::optional<std::string> DataDirectory::Read(std::string_view name) const {
     return platform::Disk().Read(platform::Directory(_path).Resolve(name));
 }
 
+void DataDirectory::Remove(std::string_view name) const {
+    std::filesystem::remove(platform::Directory(_path).Resolve(name));
+}
+
 } // namespace brisel

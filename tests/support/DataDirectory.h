@@ -24,6 +24,8 @@ public:
     // write before it starts, and read through `Harness::SavedFile` while it runs.
     void Write(std::string_view name, std::string_view content) const;
     std::optional<std::string> Read(std::string_view name) const;
+    /// Loses the file, as a damaged storage may.
+    void Remove(std::string_view name) const;
 
 private:
     std::string _path;

@@ -147,6 +147,23 @@ TEST(Achievements, StarredLevelsReportOnlyTheirGrowthEvenAfterARestart) {
     EXPECT_EQ(game.SavedFile("levels2"), "0.25");
 }
 
+TEST(Achievements, StarredLevelsLostFromTheHardestTierAreReadFromTheNextOne) {
+    DataDirectory files;
+    EarlierRun([&] {
+        SignedInGame game(files);
+        for (const int level : {0, 1, 2}) {
+            StarsManager::SaveStarData(level, 1);
+        }
+        EXPECT_THAT(game.Check(), Contains("increment brisel.levels_4 3"));
+    });
+    files.Remove("levels4");
+    SignedInGame game(files);
+    StarsManager::SaveStarData(3, 1);
+    EXPECT_THAT(game.Check(), UnorderedElementsAre("increment brisel.levels_1 1", "increment brisel.levels_2 1",
+                                                   "increment brisel.levels_3 1", "increment brisel.levels_4 1"));
+    EXPECT_EQ(game.SavedFile("levels3"), "0.125");
+}
+
 TEST(Achievements, GameCenterHearsEachTiersOwnCompletionAndDamageCountsAsNone) {
     DataDirectory files;
     files.Write("rocks1", "NaN");
