@@ -1,5 +1,7 @@
 // Every file operation of a save goes wrong in turn, and the player loses no more than that save.
 
+#include "appstructure/popups/MysteryBoxPopup.h"
+#include "appstructure/popups/PopupContainer.h"
 #include "appstructure/popups/PrizePopup.h"
 #include "support/FaultyStorage.h"
 #include "support/SavedGameFixture.h"
@@ -27,12 +29,18 @@ protected:
 
     StorageFaultTest() : SavedGameFixture(storage) {}
 
-    /// Strikes each operation of `act` in turn. `changedFiles` must be among those that it saves.
-    void StrikeEveryOperation(const Play& prepare, const Play& act, const std::vector<std::string>& changedFiles) {
+    /// Strikes each operation of `act` in turn. `changedFiles` must be among those that it saves. `afterRestart` looks
+    /// at the title of each restart for what the files alone cannot show.
+    void StrikeEveryOperation(
+        const Play& prepare, const Play& act, const std::vector<std::string>& changedFiles,
+        const Play& afterRestart = [](Harness&) {}) {
         const SavedData before = DataAfter(prepare);
         const SavedData after = DataAfter([&](Harness& game) { prepare(game), act(game); });
+        // A file is saved in two operations at least, and removed in one.
+        std::size_t fewestOperations = 0;
         for (const std::string& file : changedFiles) {
             ASSERT_NE(ValuesOf(before, file), ValuesOf(after, file)) << file;
+            fewestOperations += after.contains(file) ? 2 : 1;
         }
 
         std::set<Bytes> leftovers;
@@ -45,10 +53,11 @@ protected:
             SCOPED_TRACE("operation " + std::to_string(operation));
             StartAnd([&](Harness& game) {
                 ExpectEachFileOldOrNew(before, after);
+                afterRestart(game);
                 PlayInto(game, 0);
             });
         }
-        EXPECT_GE(operation - 1, 2 * changedFiles.size()) << "no file is saved in a single operation";
+        EXPECT_GE(operation - 1, fewestOperations) << "no file is saved in a single operation";
         RecordProperty("operations", operation - 1);
     }
 
@@ -134,6 +143,41 @@ TEST_P(StorageFaultTest, ADailyClaim) {
             menus::OpenChests(game);
         },
         {"earnedDay1.vrq2", "powerUpCounts.txt", "gameService.db"});
+}
+
+TEST_P(StorageFaultTest, ADailyResetAfterAClaim) {
+    StrikeEveryOperation(
+        [](Harness& game) {
+            // The day before the one on which every start begins, so that the restarts come on the next day.
+            game.SetWallClock({2027, 3, 11, 10, 0, 0});
+            game.Wait(1.1);
+            PrizePopup::IncrementPuzzlePieces(AppRegistry::prizeTarget[PrizePopup::PUZZLE]);
+            game.Wait(5);
+            game.TapPicture(Assets::popup_powerUpSelect_button_prize);
+            game.TapPicture(Assets::popup_powerUpSelect_button_prize_get);
+            menus::OpenChests(game);
+        },
+        [](Harness& game) {
+            game.SetWallClock({2027, 3, 12, 10, 0, 0});
+            game.Wait(1.1);
+        },
+        {"earnedDay3.vrq2", "progress3.vrq2", "earned3.vrq2"},
+        [](Harness& game) {
+            // A prize still saved as earned must not have lost the mark of its claim. The order of the saves
+            // keeps that through the end of the run anywhere between them, and through a storage that fails for
+            // good; a single save that fails while the later ones succeed is beyond what an order can keep.
+            if (GetParam() == Fault::FAIL_ONCE) {
+                return;
+            }
+            const bool glowing = game.ShowsPicture(Assets::popup_powerUpSelect_button_prize_glow);
+            game.TapPicture(glowing ? Assets::popup_powerUpSelect_button_prize_glow
+                                    : Assets::popup_powerUpSelect_button_prize);
+            if (game.ShowsPicture(Assets::popup_powerUpSelect_button_prize_get)) {
+                game.TapPicture(Assets::popup_powerUpSelect_button_prize_get);
+            }
+            EXPECT_FALSE(AppRegistry::Popups->MysteryBox().IsActive());
+            menus::TapClose(game);
+        });
 }
 
 std::string NameOf(const testing::TestParamInfo<Fault>& fault) {
