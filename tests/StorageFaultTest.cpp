@@ -163,12 +163,8 @@ TEST_P(StorageFaultTest, ADailyResetAfterAClaim) {
         },
         {"earnedDay3.vrq2", "progress3.vrq2", "earned3.vrq2"},
         [](Harness& game) {
-            // A prize still saved as earned must not have lost the mark of its claim. The order of the saves
-            // keeps that through the end of the run anywhere between them, and through a storage that fails for
-            // good; a single save that fails while the later ones succeed is beyond what an order can keep.
-            if (GetParam() == Fault::FAIL_ONCE) {
-                return;
-            }
+            // A prize still saved as earned must not have lost the mark of its claim, wherever the run ends, and
+            // whether a save fails once or for good.
             const bool glowing = game.ShowsPicture(Assets::popup_powerUpSelect_button_prize_glow);
             game.TapPicture(glowing ? Assets::popup_powerUpSelect_button_prize_glow
                                     : Assets::popup_powerUpSelect_button_prize);

@@ -87,6 +87,23 @@ TEST_F(FileStoreTest, AFailedWriteKeepsTheOldFileIsReportedOnceAndIsTriedAgain) 
     EXPECT_EQ(folder.Read("file"), "newest");
 }
 
+TEST_F(FileStoreTest, ChangesLandInTheirOrderSoALaterOneWaitsForAnEarlierOneThatFailed) {
+    folder.Write("marker", "");
+    disk->full = true;
+    testing::internal::CaptureStderr();
+    store->Write(file, "new");
+    store->Remove(folder.Path() + "/marker");
+    store->Flush();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(folder.Read("file"), "old");
+    EXPECT_EQ(folder.Read("marker"), "");
+
+    disk->full = false;
+    store->Flush();
+    EXPECT_EQ(folder.Read("file"), "new");
+    EXPECT_EQ(folder.Read("marker"), std::nullopt);
+}
+
 TEST_F(FileStoreTest, AFileThatCannotBeReadIsReportedAndNotOverwritten) {
     disk->unreadable = true;
     testing::internal::CaptureStderr();

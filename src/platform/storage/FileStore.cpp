@@ -3,7 +3,9 @@
 #include "platform/Diagnostics.h"
 #include "platform/storage/Disk.h"
 
+#include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <set>
@@ -13,6 +15,12 @@
 #include <utility>
 
 namespace brisel::platform {
+namespace {
+
+/// How long a disk that refused a change is left alone before it is asked again.
+constexpr std::chrono::seconds RETRY_DELAY{1};
+
+} // namespace
 
 /// Every file that has been read or changed, with its latest content, or nothing where it does not exist.
 struct FileStore::Cache {
@@ -46,9 +54,14 @@ public:
         return _failed.contains(path);
     }
 
+    /// Waits until every change is on the disk, or one has failed again since the call: a change that failed
+    /// before is tried again at once.
     void Flush() {
         std::unique_lock lock(_mutex);
-        _changed.wait(lock, [this] { return _queue.empty(); });
+        const std::uint64_t attempts = _attempts;
+        _retryNow = _stalled;
+        _changed.notify_all();
+        _changed.wait(lock, [&] { return _queue.empty() || (_stalled && _attempts > attempts); });
     }
 
 private:
@@ -57,6 +70,9 @@ private:
         std::optional<std::string> content;
     };
 
+    /// A change that fails is tried again, and those after it wait: the disk never holds a later change without an
+    /// earlier one, such as a removed marker without the value that it guarded. At the end, what cannot be saved is
+    /// given up, and every file keeps what it had.
     void Work(const std::stop_token& stop) {
         std::unique_lock lock(_mutex);
         while (_changed.wait(lock, stop, [this] { return !_queue.empty(); })) {
@@ -64,13 +80,22 @@ private:
             lock.unlock();
             const bool saved = Save(change);
             lock.lock();
+            ++_attempts;
+            _stalled = !saved;
             if (saved) {
                 _failed.erase(change.path);
+                _queue.pop_front();
             } else {
                 _failed.insert(change.path);
+                if (stop.stop_requested()) {
+                    _queue.clear();
+                }
             }
-            _queue.pop_front();
             _changed.notify_all();
+            if (_stalled && !_queue.empty()) {
+                _changed.wait_for(lock, stop, RETRY_DELAY, [this] { return _retryNow; });
+                _retryNow = false;
+            }
         }
     }
 
@@ -99,6 +124,10 @@ private:
 
     Disk& _disk;
     bool _failureReported = false;
+    /// The front change failed at its last attempt.
+    bool _stalled = false;
+    bool _retryNow = false;
+    std::uint64_t _attempts = 0;
     std::mutex _mutex;
     std::condition_variable_any _changed;
     std::deque<Change> _queue;
