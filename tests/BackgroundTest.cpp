@@ -2,6 +2,9 @@
 
 #include "vrq2/GameStateFixture.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace brisel {
 namespace {
 
@@ -36,6 +39,34 @@ TEST_F(ReturnFromBackground, AFallingBoardWaitsBehindThePausePopup) {
     EXPECT_TRUE(LevelMusicPlays());
     menus::AwaitBoard(game);
     EXPECT_NEAR(Clock().TimeRemaining(), 99, 3 * FRAME);
+}
+
+// Resumed while still away, the first fill comes to rest unseen; the board then waits for the hearts, and takes
+// neither a move nor a power-up before they are in.
+TEST_F(ReturnFromBackground, AHeartLevelResumedWhileAwayTakesNothingBeforeItsHearts) {
+    constexpr int HEART_LEVEL = 2;
+    GiveStock({1, 1, 1, 1});
+    menus::OpenLevel(game, HEART_LEVEL);
+    game.Frames(10);
+    Interrupt();
+    ASSERT_TRUE(PauseShown());
+    game.GoToBackground();
+    menus::TapClose(game);
+    ASSERT_TRUE(game.WaitUntil([] { return !GameRegistry::GameBusy; }));
+    ASSERT_EQ(GameRegistry::GameState, GameStates::ZOOMING);
+
+    const std::optional<board::Move> move = board::FindMove();
+    ASSERT_TRUE(move);
+    board::Drag(game, move->from, move->to);
+    Fire(DESTROYER, {8, 4});
+    EXPECT_FALSE(GameRegistry::GameBusy);
+    EXPECT_EQ(AppRegistry::CurrentPlayer->PowerUpCounts[PowerUps::OrderValidator[DESTROYER]], 1);
+
+    game.ReturnFromBackground();
+    menus::TapClose(game);
+    menus::AwaitBoard(game);
+    const board::Rows rows = board::Read();
+    EXPECT_EQ(std::ranges::count(rows | std::views::join, 'H'), 1);
 }
 
 TEST_F(ReturnFromBackground, AnOpenPausePopupStaysAsItIs) {

@@ -37,7 +37,7 @@ Vector2 ButtonCenter(std::string_view id) {
 
 bool PowerUpsAllowed() {
     return AppRegistry::GameRunning && !AppRegistry::GamePaused && !GameRegistry::GameBusy &&
-           !GameRegistry::Clock->Complete();
+           !GameRegistry::Clock->Complete() && !MatchBoard::HeartsDue();
 }
 
 /// `point` is in the game area's pixels.

@@ -41,6 +41,8 @@ public:
     bool HelpBitmapActive() const { return _helpBitmap.IsActive; }
     /// Two pieces are sliding. In a bounce they do so without the board being busy.
     bool PiecesSwapping() const { return _piecesSwapping; }
+    /// The hearts are still to come onto the board, which takes no move or power-up until they are in.
+    static bool HeartsDue();
     /// The attempts that dealing this level's board took.
     int BoardResetCount() const { return _boardResetCount; }
 

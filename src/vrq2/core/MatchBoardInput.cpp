@@ -40,7 +40,13 @@ void SpendMove() {
 } // namespace
 
 bool MatchBoard::CanSwap() const {
-    return !GameRegistry::GameBusy && !AppRegistry::GamePaused && !_piecesSwapping;
+    return !GameRegistry::GameBusy && !AppRegistry::GamePaused && !_piecesSwapping && !HeartsDue();
+}
+
+// Between the first fill's rest and the hearts' zoom the board is idle, for a frame, or for as long as the game is
+// away in the background. Nothing may start then: the zoom waits for the board to rest, and would wait for good.
+bool MatchBoard::HeartsDue() {
+    return GameRegistry::GameState == GameStates::ZOOMING;
 }
 
 void MatchBoard::OnPieceTouchBegin(TouchEvent& touch) {
