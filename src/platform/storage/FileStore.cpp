@@ -48,12 +48,6 @@ public:
         _changed.notify_all();
     }
 
-    /// Whether the last attempt to save that file failed.
-    bool HasFailed(const std::string& path) {
-        const std::scoped_lock lock(_mutex);
-        return _failed.contains(path);
-    }
-
     /// Waits until every change is on the disk, or one has failed again since the call: a change that failed
     /// before is tried again at once.
     void Flush() {
@@ -83,13 +77,9 @@ private:
             ++_attempts;
             _stalled = !saved;
             if (saved) {
-                _failed.erase(change.path);
                 _queue.pop_front();
-            } else {
-                _failed.insert(change.path);
-                if (stop.stop_requested()) {
-                    _queue.clear();
-                }
+            } else if (stop.stop_requested()) {
+                _queue.clear();
             }
             _changed.notify_all();
             if (_stalled && !_queue.empty()) {
@@ -131,7 +121,6 @@ private:
     std::mutex _mutex;
     std::condition_variable_any _changed;
     std::deque<Change> _queue;
-    std::set<std::string> _failed;
     /// Starts with the first change. Last, so that it empties the queue before the rest goes.
     std::jthread _thread;
 };
@@ -181,7 +170,7 @@ void FileStore::Change(const std::string& path, std::optional<std::string> conte
     std::optional<std::string>& known = Content(path);
     if (_cache->unreadable.contains(path)) {
         known = std::move(content);
-    } else if (known != content || _writer->HasFailed(path)) {
+    } else if (known != content) {
         known = std::move(content);
         _writer->Queue(path, known);
     }
