@@ -2,6 +2,7 @@
 
 #include "KVR_Vantle/social/SocialGamingManager.h"
 #include "appstructure/misc/AchievementTable.h"
+#include "appstructure/misc/Achievements.h"
 #include "appstructure/misc/Leaderboards.h"
 #include "appstructure/misc/Player.h"
 #include "appstructure/popups/PrizePopup.h"
@@ -12,6 +13,7 @@
 #include "support/SavedGameFixture.h"
 #include "vrq2/data/FirstPlay.h"
 
+#include <array>
 #include <set>
 
 namespace brisel {
@@ -69,6 +71,35 @@ class DamagedSavesTest : public SavedGameFixture {
 protected:
     void Execute(const std::string& database, const std::string& statement) {
         ASSERT_TRUE(platform::Database(files.Path() + '/' + database).Execute(statement)) << statement;
+    }
+
+    using Damage = std::function<void(const std::string& file)>;
+
+    /// Every way in which a file may come to be damaged.
+    std::map<std::string, Damage> Forms() {
+        const auto text = [this](const std::string& content) -> Damage {
+            return [this, content](const std::string& file) { files.Write(file, InEveryField(file, content)); };
+        };
+        const auto whole = [this](const std::string& file) { return files.Read(file).value_or("12"); };
+        return {
+            {"empty", [this](auto& file) { files.Write(file, ""); }},
+            {"cut short",
+             [this, whole](auto& file) { files.Write(file, whole(file).substr(0, whole(file).size() * 5 / 8)); }},
+            {"binary", text(Noise(5000))},
+            {"binary after a sound start",
+             [this, whole](auto& file) { files.Write(file, whole(file).substr(0, 200) + Noise(whole(file).size())); }},
+            {"a huge file",
+             [this](auto& file) {
+                 files.Write(file, std::string(5000, '9'));
+                 std::filesystem::resize_file(files.Path() + '/' + file, std::uintmax_t{5} << 30);
+             }},
+            {"the largest 32-bit number", text("2147483647")},
+            {"a huge number", text("99999999999999999999999999")},
+            {"beyond every number", text("1e999")},
+            {"negative", text("-7")},
+            {"not a number", text("NaN")},
+            {"words", text("three")},
+        };
     }
 
     void ExpectToPlayAndSave() {
@@ -135,29 +166,7 @@ TEST_F(DamagedSavesTest, TheListOfFilesIsComplete) {
 }
 
 TEST_F(DamagedSavesTest, DamagedFiles) {
-    using Damage = std::function<void(const std::string& file)>;
-    const auto text = [this](const std::string& content) -> Damage {
-        return [this, content](const std::string& file) { files.Write(file, InEveryField(file, content)); };
-    };
-    const auto whole = [this](const std::string& file) { return files.Read(file).value_or("12"); };
-    const std::map<std::string, Damage> forms{
-        {"empty", [&](auto& file) { files.Write(file, ""); }},
-        {"cut short", [&](auto& file) { files.Write(file, whole(file).substr(0, whole(file).size() * 5 / 8)); }},
-        {"binary", text(Noise(5000))},
-        {"binary after a sound start",
-         [&](auto& file) { files.Write(file, whole(file).substr(0, 200) + Noise(whole(file).size())); }},
-        {"a huge file",
-         [&](auto& file) {
-             files.Write(file, std::string(5000, '9'));
-             std::filesystem::resize_file(files.Path() + '/' + file, std::uintmax_t{5} << 30);
-         }},
-        {"the largest 32-bit number", text("2147483647")},
-        {"a huge number", text("99999999999999999999999999")},
-        {"beyond every number", text("1e999")},
-        {"negative", text("-7")},
-        {"not a number", text("NaN")},
-        {"words", text("three")},
-    };
+    const std::map<std::string, Damage> forms = Forms();
 
     // A file that the game resets because of another one would go untested: a new date ends the day's claims, and a
     // claim ends the day's progress.
@@ -172,6 +181,29 @@ TEST_F(DamagedSavesTest, DamagedFiles) {
                 }
             }
             ExpectToPlayAndSave();
+            ASSERT_FALSE(HasFailure());
+        }
+    }
+}
+
+// The saved player has starred one level and been told so; a star earned while signed out waits to be told.
+TEST_F(DamagedSavesTest, ADamagedFileOfTheStarredLevelsSpoilsNoTierOfThem) {
+    const std::array<std::string_view, 4> tiers{Achievements::LEVELS_1, Achievements::LEVELS_2, Achievements::LEVELS_3,
+                                                Achievements::LEVELS_4};
+    for (const auto& [form, damage] : Forms()) {
+        for (int damaged = 1; damaged <= 4; ++damaged) {
+            SCOPED_TRACE(form + " in levels" + std::to_string(damaged));
+            RestoreSaves();
+            files.Write("stars1.vrq2", "1");
+            damage("levels" + std::to_string(damaged));
+            ExpectToPlayAndSave();
+
+            SavedData saved = ReadSavedData(files.Path());
+            for (const std::string_view tier : tiers) {
+                EXPECT_EQ(saved["gameService.db"][" "s.append(tier)], "2") << tier;
+            }
+            EXPECT_EQ(saved["levels1"][""], "0.5");
+            EXPECT_EQ(saved["levels4"][""], "0.020833333333333332");
             ASSERT_FALSE(HasFailure());
         }
     }

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,14 +50,60 @@ double SaveCompletion(std::string_view fileName, double fraction) {
     return completion * PERCENT;
 }
 
-/// The count that was last saved for these tiers, even in an earlier run. The hardest tier knows it best; where its
-/// file is lost, the next one keeps most of the steps from being reported twice.
-int CountAtLastCheck(const std::vector<Row>& tiers) {
+/// What one tier's file says of the count at the last check: that count exactly, or, once the tier is complete, at
+/// least its target.
+struct Claim {
     int count = 0;
-    for (auto tier = tiers.rbegin(); tier != tiers.rend() && count == 0; ++tier) {
-        count = static_cast<int>(std::lround(save_file::ReadFraction(tier->file) * tier->target));
+    bool atLeast = false;
+
+    bool Allows(int other) const { return atLeast ? other >= count : other == count; }
+};
+
+/// A file that was never written, or cannot be read, claims nothing.
+std::optional<Claim> ReadClaim(const Row& tier) {
+    const double fraction = save_file::ReadFraction(tier.file);
+    if (fraction <= 0) {
+        return std::nullopt;
     }
-    return count;
+    if (fraction >= 1 - COMPLETION_TOLERANCE) {
+        return Claim{tier.target, true};
+    }
+    return Claim{static_cast<int>(std::lround(fraction * tier.target)), false};
+}
+
+/// How many of the claims allow that count.
+std::ptrdiff_t Support(const std::vector<Claim>& claims, int count) {
+    return std::ranges::count_if(claims, [count](const Claim& claim) { return claim.Allows(count); });
+}
+
+/// The largest count, up to `limit`, that a claim names and at least `support` of the claims allow.
+std::optional<int> LargestAllowed(const std::vector<Claim>& claims, std::ptrdiff_t support, int limit) {
+    std::optional<int> largest;
+    for (const Claim& claim : claims) {
+        if (claim.count <= limit && claim.count > largest.value_or(-1) && Support(claims, claim.count) >= support) {
+            largest = claim.count;
+        }
+    }
+    return largest;
+}
+
+/// The starred levels at the last check, even in an earlier run: the count that most of the tiers' files allow. Each
+/// file may be lost or damaged on its own, so where that count is more than the player has starred, a count within
+/// it that all but one of those files allow is taken instead: the odd file is the damaged one. A lost file thus costs
+/// no steps, and a damaged one spoils no more than its own tier, while lost star files do not count old levels again.
+int CountAtLastCheck(const std::vector<Row>& tiers, int starred) {
+    std::vector<Claim> claims;
+    std::ptrdiff_t most = 0;
+    for (const Row& tier : tiers) {
+        if (const std::optional<Claim> claim = ReadClaim(tier)) {
+            claims.push_back(*claim);
+        }
+    }
+    for (const Claim& claim : claims) {
+        most = std::max(most, Support(claims, claim.count));
+    }
+    const int best = LargestAllowed(claims, most, std::numeric_limits<int>::max()).value_or(0);
+    return best <= starred ? best : LargestAllowed(claims, most - 1, starred).value_or(best);
 }
 
 template <typename Kind>
@@ -144,9 +191,9 @@ void Achievements::CheckFeats() {
 /// Starred levels are a lifetime number already, so their completion is set instead of added to.
 void Achievements::CheckLevels() {
     const std::vector<Row> tiers = Tiers(Measure::LEVELS);
-    const int checked = CountAtLastCheck(tiers);
     const auto starred =
         static_cast<int>(std::ranges::count_if(AppRegistry::starsEarned, [](int stars) { return stars > 0; }));
+    const int checked = CountAtLastCheck(tiers, starred);
     const int count = std::max(starred, checked);
     for (const Row& tier : tiers) {
         const double completion = SaveCompletion(tier.file, static_cast<double>(count) / tier.target);

@@ -164,6 +164,25 @@ TEST(Achievements, StarredLevelsLostFromTheHardestTierAreReadFromTheNextOne) {
     EXPECT_EQ(game.SavedFile("levels3"), "0.125");
 }
 
+TEST(Achievements, StarredLevelsWhoseStarFilesAreLostAreNotCountedAgain) {
+    DataDirectory files;
+    EarlierRun([&] {
+        SignedInGame game(files);
+        for (const int level : {0, 1, 2}) {
+            StarsManager::SaveStarData(level, 1);
+        }
+        EXPECT_THAT(game.Check(), Contains("increment brisel.levels_4 3"));
+    });
+    files.Remove("stars0.vrq2");
+    SignedInGame game(files);
+    StarsManager::SaveStarData(3, 1);
+    EXPECT_THAT(game.Check(), IsEmpty());
+    EXPECT_EQ(game.SavedFile("levels1"), "0.75");
+
+    StarsManager::SaveStarData(0, 1);
+    EXPECT_THAT(game.Check(), Contains("increment brisel.levels_4 1"));
+}
+
 TEST(Achievements, GameCenterHearsEachTiersOwnCompletionAndDamageCountsAsNone) {
     DataDirectory files;
     files.Write("rocks1", "NaN");
