@@ -93,7 +93,10 @@ void LevelSelectPopup::ShowContent() {
 
 void LevelSelectPopup::ShowStarTotal() {
     _starTotal.SetText("x" + std::to_string(AppRegistry::totalStarsEarned));
-    layout::PlaceRow({&_bigStar, &_starTotal}, STAR_TOTAL_GAP, {FrameBounds().Center().x, BottomRowY()});
+    // The star marks the frame's centre; the total reads on from it.
+    layout::PlaceCenter(_bigStar, {FrameBounds().Center().x, BottomRowY()});
+    const platform::Rect star = _bigStar.Node().Bounds();
+    layout::PlaceMiddleLeft(_starTotal, {star.Right() + layout::Art(STAR_TOTAL_GAP), BottomRowY()});
     Show(_bigStar);
     Show(_starTotal);
 }

@@ -51,6 +51,24 @@ TEST_F(LevelSelectPopupTest, TilesShowEachLevelsKindAndProgress) {
     EXPECT_TRUE(game.Pictures(Assets::levelIcon_puzzle).at(0)->HitTestPoint(third));
 }
 
+TEST_F(LevelSelectPopupTest, TheBigStarStandsAtTheFramesCentreWithItsTotalToItsRight) {
+    files.Write("stars0.vrq2", "3");
+    Start();
+    menus::OpenMap(game);
+
+    platform::Rect star;
+    for (const platform::Image* picture : game.Pictures(Assets::popup_results_star_filled)) {
+        if (picture->StageBounds().width > star.width) {
+            star = picture->StageBounds();
+        }
+    }
+    const platform::Rect total = game.FindText("x3")->StageBounds();
+    EXPECT_NEAR(star.Center().x, BoundsOf(Assets::popup_frame_midOpaque).Center().x, 1);
+    EXPECT_GE(total.x, star.Right());
+    EXPECT_LT(total.x, star.Right() + star.width / 4);
+    EXPECT_NEAR(total.Center().y, star.Center().y, 1);
+}
+
 TEST_F(LevelSelectPopupTest, ArrowsTurnThePagesAndTheMapReopensWhereItWas) {
     Start();
     EXPECT_EQ(ClicksOf([&] { menus::OpenMap(game); }), 2) << "the Play button and the page";
