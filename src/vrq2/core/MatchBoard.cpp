@@ -217,8 +217,9 @@ void MatchBoard::UpdateHint() {
     }
 
     _hintTimer.Update();
+    // A board on which the stuck-board remedy gave up has no move to hint at.
     MatchPiece* movable = GameRegistry::PieceGrid[PotentialMatchFinder::HintIndex()];
-    if (_hintTimer.Complete && movable != nullptr && IsColor(movable->Type)) {
+    if (_hintTimer.Complete && PotentialMatchFinder::MoveFound() && movable != nullptr && IsColor(movable->Type)) {
         _hintPiece = movable;
         _hintPiece->SetHintTexture();
     }

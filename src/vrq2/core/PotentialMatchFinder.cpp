@@ -24,11 +24,11 @@ bool CanMove(Cell from) {
 
 bool PotentialMatchFinder::DoPossibleMatchesExist() {
     const auto* const movable = std::ranges::find_if(ALL_CELLS, CanMove);
-    if (movable == ALL_CELLS.end()) {
-        return false;
+    _moveFound = movable != ALL_CELLS.end();
+    if (_moveFound) {
+        _hintIndex = *movable;
     }
-    _hintIndex = *movable;
-    return true;
+    return _moveFound;
 }
 
 } // namespace brisel

@@ -14,9 +14,12 @@ public:
     static bool DoPossibleMatchesExist();
     /// The first piece in reading order that can be moved into a line, as of the last search that found one.
     static Cell HintIndex() { return _hintIndex; }
+    /// Whether the last search found a move; where it found none, `HintIndex` speaks of an earlier board.
+    static bool MoveFound() { return _moveFound; }
 
 private:
     static inline Cell _hintIndex;
+    static inline bool _moveFound = false;
 };
 
 } // namespace brisel

@@ -2,6 +2,7 @@
 
 #include "vrq2/BoardTest.h"
 #include "vrq2/core/GameUtils.h"
+#include "vrq2/data/GameAssetStore.h"
 
 namespace brisel {
 namespace {
@@ -114,8 +115,10 @@ TEST_F(PieceDropperTest, ABoardWithoutMovesIsBrokenUpUntilItHasOne) {
     EXPECT_TRUE(board::FindMove());
 }
 
-TEST_F(PieceDropperTest, ABoardWithNoRoomForAMoveStillComesToRest) {
+TEST_F(PieceDropperTest, ABoardWithNoRoomForAMoveStillComesToRestWithoutAHint) {
     Play(SCORE_LEVEL);
+    // The last board with a move leaves its hint in a cell that keeps a jewel.
+    board::Set(Patch({7, 0}, {"RORR"}));
     board::Set(Patch({7, 0}, {"RO", "OR"}, '#'));
     Clear({{8, 0}});
 
@@ -123,6 +126,9 @@ TEST_F(PieceDropperTest, ABoardWithNoRoomForAMoveStillComesToRest) {
     EXPECT_EQ(Achievements::NumStuckBoards, GameData::STUCK_BOARD_MAX_BREAK_UPS);
     game.Wait(GameData::HINT_DELAY + 1);
     EXPECT_FALSE(GameRegistry::GameBusy);
+    for (const auto& [type, hint] : GameAssetStore::gamePiecesHighlighted) {
+        EXPECT_FALSE(game.ShowsPicture(hint.path)) << hint.path;
+    }
 }
 
 TEST_F(PieceDropperTest, ThePausePopupHoldsFallsWhereTheyAre) {
