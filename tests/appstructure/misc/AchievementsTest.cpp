@@ -126,15 +126,21 @@ TEST(Achievements, TenTenthsAreComplete) {
     EXPECT_EQ(game.SavedFile("puzzle1"), "1");
 }
 
-TEST(Achievements, StarredLevelsReportOnlyTheirGrowthEvenAfterARestart) {
-    DataDirectory files;
+/// Stars levels 1 to 3 and tells the service so, in a run that has ended.
+void StarThreeLevelsInAnEarlierRun(const DataDirectory& files) {
     EarlierRun([&] {
         SignedInGame game(files);
         for (const int level : {0, 1, 2}) {
             StarsManager::SaveStarData(level, 1);
         }
-        EXPECT_THAT(game.Check(), Contains("increment brisel.levels_2 3"));
+        EXPECT_THAT(game.Check(), UnorderedElementsAre("increment brisel.levels_1 3", "increment brisel.levels_2 3",
+                                                       "increment brisel.levels_3 3", "increment brisel.levels_4 3"));
     });
+}
+
+TEST(Achievements, StarredLevelsReportOnlyTheirGrowthEvenAfterARestart) {
+    DataDirectory files;
+    StarThreeLevelsInAnEarlierRun(files);
     SignedInGame game(files);
     EXPECT_THAT(game.Check(), IsEmpty());
     EXPECT_EQ(game.SavedFile("levels1"), "0.75");
@@ -149,13 +155,7 @@ TEST(Achievements, StarredLevelsReportOnlyTheirGrowthEvenAfterARestart) {
 
 TEST(Achievements, StarredLevelsLostFromTheHardestTierAreReadFromTheNextOne) {
     DataDirectory files;
-    EarlierRun([&] {
-        SignedInGame game(files);
-        for (const int level : {0, 1, 2}) {
-            StarsManager::SaveStarData(level, 1);
-        }
-        EXPECT_THAT(game.Check(), Contains("increment brisel.levels_4 3"));
-    });
+    StarThreeLevelsInAnEarlierRun(files);
     files.Remove("levels4");
     SignedInGame game(files);
     StarsManager::SaveStarData(3, 1);
@@ -166,13 +166,7 @@ TEST(Achievements, StarredLevelsLostFromTheHardestTierAreReadFromTheNextOne) {
 
 TEST(Achievements, StarredLevelsWhoseStarFilesAreLostAreNotCountedAgain) {
     DataDirectory files;
-    EarlierRun([&] {
-        SignedInGame game(files);
-        for (const int level : {0, 1, 2}) {
-            StarsManager::SaveStarData(level, 1);
-        }
-        EXPECT_THAT(game.Check(), Contains("increment brisel.levels_4 3"));
-    });
+    StarThreeLevelsInAnEarlierRun(files);
     files.Remove("stars0.vrq2");
     SignedInGame game(files);
     StarsManager::SaveStarData(3, 1);
