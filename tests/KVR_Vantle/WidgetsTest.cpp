@@ -2,6 +2,7 @@
 #include "KVR_Vantle/display/BasicRollout.h"
 #include "KVR_Vantle/display/ScrollableSprite.h"
 #include "KVR_Vantle/display/screens/PopupDisplay.h"
+#include "platform/display/Shape.h"
 
 namespace brisel {
 namespace {
@@ -126,20 +127,28 @@ TEST_F(RolloutTest, ComesBackClosedAfterItsRemoval) {
     EXPECT_TRUE(framework.ShowsPicture("high"));
 }
 
-TEST(ScrollableSpriteTest, FollowsTheFingerWithinItsContentWithoutJumping) {
+/// A view of 240 pixels onto 400 pixels of content, at the stage's top-left corner.
+struct ScrollableSpriteTest : testing::Test {
+    ScrollableSpriteTest() {
+        view.SetParameters(1, 0.25);
+        Framework::AddPicture("item", 100, 200);
+        for (MobileBitmap& item : items) {
+            item.ApplyTexture("item");
+            view.AddItem(item);
+        }
+        view.Initialize();
+    }
+    double Scrolled() const { return -items[0].StageBounds().y; }
+
     Framework framework;
     ScrollableSprite view;
     std::array<MobileBitmap, 2> items;
-    view.SetParameters(1, 0.25);
-    Framework::AddPicture("item", 100, 200);
-    for (MobileBitmap& item : items) {
-        item.ApplyTexture("item");
-        view.AddItem(item);
-    }
-    view.Initialize();
+};
+
+TEST_F(ScrollableSpriteTest, FollowsTheFingerWithinItsContentWithoutJumping) {
     const auto scrolledAfter = [&](platform::Point finger) {
         framework.MoveTo(finger);
-        return -items[0].StageBounds().y;
+        return Scrolled();
     };
     framework.Press({50, 200});
     EXPECT_EQ(scrolledAfter({50, 230}), 0);
@@ -151,6 +160,39 @@ TEST(ScrollableSpriteTest, FollowsTheFingerWithinItsContentWithoutJumping) {
     view.RemoveFromDisplayList();
     view.Initialize();
     EXPECT_EQ(items[1].StageBounds().y, 200);
+}
+
+TEST_F(ScrollableSpriteTest, ADragEndsWhereverItsFingerLiftsAndTheViewThenIgnoresFingersThatOnlyPassOver) {
+    platform::Shape dialog; // of the system, in front of the stage
+    dialog.graphics.FillRect({300, 500, 300, 300}, 0, 0.5);
+    framework.GetRuntime().Overlay().AddChild(dialog);
+    const std::size_t listeners = framework.ListenerCount();
+
+    // Beside the view, beyond the stage's edges, and on the dialog.
+    for (const platform::Point lift : {platform::Point{200, 100}, {-20, 100}, {50, 1000}, {400, 600}}) {
+        framework.Press({50, 200});
+        framework.MoveTo({50, 170});
+        framework.MoveTo(lift);
+        framework.Release(lift);
+        EXPECT_EQ(framework.ListenerCount(), listeners);
+
+        const double scrolled = Scrolled();
+        framework.Press({200, 230});
+        framework.MoveTo({50, 230});
+        framework.MoveTo({50, 100});
+        framework.Release({50, 100});
+        EXPECT_EQ(Scrolled(), scrolled) << lift.x << ", " << lift.y;
+    }
+    EXPECT_EQ(Scrolled(), 120);
+
+    // Taken off in the middle of a drag, it listens no longer than it does when taken off at rest.
+    framework.Press({50, 200});
+    view.RemoveFromDisplayList();
+    const std::size_t removedWhileDragged = framework.ListenerCount();
+    framework.Release({50, 200});
+    view.Initialize();
+    view.RemoveFromDisplayList();
+    EXPECT_EQ(framework.ListenerCount(), removedWhileDragged);
 }
 
 } // namespace

@@ -36,7 +36,7 @@ void ScrollableSprite::Initialize(platform::Container* container, bool registere
 
 void ScrollableSprite::RemoveFromDisplayList() {
     _autoScrolling = false;
-    RemoveAllListeners();
+    StopListening();
     SpriteObject::RemoveFromDisplayList();
 }
 
@@ -59,25 +59,52 @@ void ScrollableSprite::Update() {
 void ScrollableSprite::AwaitDrag() {
     _autoScrolling = true;
     _idleSeconds = 0;
-    RemoveAllListeners();
+    StopListening();
     AddListener(TouchEvent::BEGIN, {this, &ScrollableSprite::OnTouchBegin});
+}
+
+void ScrollableSprite::StopListening() {
+    RemoveAllListeners();
+    for (const std::string_view type : {TouchEvent::END, TouchEvent::OUT}) {
+        Global::StageRef->RemoveEventListener(type, DragEnd());
+    }
 }
 
 void ScrollableSprite::OnTouchBegin(const TouchEvent& touch) {
     _autoScrolling = false;
+    _dragFinger = touch.finger;
     _previousTouchY = touch.stage.y;
+    _touchOut = false;
     RemoveListener(TouchEvent::BEGIN);
     AddListener(TouchEvent::MOVE, {this, &ScrollableSprite::OnTouchMove});
-    AddListener(TouchEvent::END, {this, &ScrollableSprite::AwaitDrag});
     AddListener(TouchEvent::OUT, {this, &ScrollableSprite::OnTouchOut});
+    // The finger's end reaches the stage wherever it lifts, off the view and beyond the stage's edge too. A finger that
+    // leaves the stage has gone onto a dialog of the system, which takes it from the game.
+    Global::StageRef->AddEventListener(TouchEvent::END, DragEnd());
+    Global::StageRef->AddEventListener(TouchEvent::OUT, DragEnd());
 }
 
 void ScrollableSprite::OnTouchMove(const TouchEvent& touch) {
+    if (touch.finger != _dragFinger) {
+        return;
+    }
     // A finger that left and came back goes on from where it re-entered, without a jump.
     if (!std::exchange(_touchOut, false)) {
         ScrollBy(_previousTouchY - touch.stage.y);
     }
     _previousTouchY = touch.stage.y;
+}
+
+void ScrollableSprite::OnTouchOut(const TouchEvent& touch) {
+    if (touch.finger == _dragFinger) {
+        _touchOut = true;
+    }
+}
+
+void ScrollableSprite::OnDragEnd(const TouchEvent& touch) {
+    if (touch.finger == _dragFinger) {
+        AwaitDrag();
+    }
 }
 
 void ScrollableSprite::ScrollBy(double distance) {

@@ -22,13 +22,18 @@ public:
 
 private:
     void AwaitDrag();
+    /// Forgets the drag, if any, and every touch that the view listens for.
+    void StopListening();
+    platform::Handler DragEnd() { return {this, &ScrollableSprite::OnDragEnd}; }
     void OnTouchBegin(const platform::TouchEvent& touch);
     void OnTouchMove(const platform::TouchEvent& touch);
-    void OnTouchOut() { _touchOut = true; }
+    void OnTouchOut(const platform::TouchEvent& touch);
+    void OnDragEnd(const platform::TouchEvent& touch);
     void ScrollBy(double distance);
 
     platform::Rect _view;
     int _contentHeight = 0;
+    int _dragFinger = 0;
     double _previousTouchY = 0;
     bool _touchOut = false;
     bool _autoScrolling = false;

@@ -63,5 +63,21 @@ TEST_F(CreditsPopupTest, TheAchievementIsSentWhileSignedInUntilItIsConfirmed) {
     EXPECT_THAT(requestsOfAnOpening(true), ElementsAre());
 }
 
+TEST_F(CreditsPopupTest, ADragThatEndsBelowTheFrameLeavesTheCreditsToAFingerThatOnlyPassesOver) {
+    Open();
+    const double top = BoundsOf(Assets::popup_credits).y;
+    game.Press({320, 600});
+    game.MoveTo({320, 500});
+    game.MoveTo({320, 900});
+    game.Release({320, 900});
+    EXPECT_EQ(BoundsOf(Assets::popup_credits).y, top - 100);
+
+    game.Press({320, 60});
+    game.MoveTo({320, 500});
+    game.MoveTo({320, 300});
+    game.Release({320, 300});
+    EXPECT_EQ(BoundsOf(Assets::popup_credits).y, top - 100);
+}
+
 } // namespace
 } // namespace brisel
