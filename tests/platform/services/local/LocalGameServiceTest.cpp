@@ -166,5 +166,27 @@ TEST_F(LocalGameServiceTest, TheListFollowsADragGlidesOnAndStopsAtItsEnds) {
     EXPECT_EQ(heightOf("Feat"), top);
 }
 
+TEST_F(LocalGameServiceTest, ADragEndsWhereverItsFingerLiftsAndTheListThenIgnoresFingersThatOnlyPassOver) {
+    Service service(directory);
+    service.games.ShowAchievements();
+    const auto heightOf = [&](const std::string& name) { return service.FindText(name)->StageBounds().y; };
+
+    // On the page above the list, beyond the stage's edge, and beyond the dimming's reach.
+    for (const Point lift : {Point{320, 150}, {-20, 550}, {-40'000, 550}}) {
+        service.Press({320, 700});
+        service.MoveTo({320, 650});
+        service.Release(lift);
+        service.Wait(3);
+
+        const double scrolled = heightOf("Feat");
+        service.Press({320, 140});
+        service.MoveTo({320, 700});
+        service.MoveTo({320, 500});
+        service.Release({320, 500});
+        service.Wait(3);
+        EXPECT_EQ(heightOf("Feat"), scrolled) << lift.x << ", " << lift.y;
+    }
+}
+
 } // namespace
 } // namespace brisel::platform

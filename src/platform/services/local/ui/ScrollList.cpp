@@ -31,10 +31,13 @@ ScrollList::ScrollList(Theme& theme, double width, double height, double rowHeig
     AddChild(_thumb);
 
     _window.AddEventListener(TouchEvent::BEGIN, {this, &ScrollList::OnTouchBegin});
-    // A drag goes on when the finger strays from the list.
+    // A drag goes on when the finger strays from the list. It ends wherever the finger lifts: one beyond the reach of
+    // the dialog's dimming ends on the stage.
     Runtime& runtime = Runtime::Get();
     runtime.Overlay().AddEventListener(TouchEvent::MOVE, {this, &ScrollList::OnTouchMove});
-    runtime.Overlay().AddEventListener(TouchEvent::END, {this, &ScrollList::OnTouchEnd});
+    for (Stage* root : {&runtime.Overlay(), &runtime.GetStage()}) {
+        root->AddEventListener(TouchEvent::END, {this, &ScrollList::OnTouchEnd});
+    }
     runtime.AddEventListener(Runtime::ENTER_FRAME, {this, &ScrollList::OnFrame});
 }
 
