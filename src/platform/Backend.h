@@ -16,12 +16,14 @@ class Renderer;
 
 /// Something that the player or the operating system did.
 struct Input {
-    enum class Kind { TOUCH_DOWN, TOUCH_MOVE, TOUCH_UP, BACKGROUND, FOREGROUND, QUIT };
+    enum class Kind { TOUCH_DOWN, TOUCH_MOVE, TOUCH_UP, WHEEL, BACKGROUND, FOREGROUND, QUIT };
 
     Kind kind = Kind::QUIT;
     int finger = 0;
-    /// In stage pixels.
+    /// In stage pixels; the pointer's, for the wheel.
     Point position{};
+    /// How far the wheel turned, as `WheelEvent` counts it.
+    double notches = 0;
 };
 
 /// An address on its way to the program that handles its scheme. It is asked once a frame, and never waits.

@@ -20,8 +20,23 @@ struct Event {
     std::string_view type;
 };
 
-/// A step of a finger's contact with the screen. It starts at the touched object and travels up to the stage.
-struct TouchEvent : Event {
+/// Something done at a point of the screen. It starts at the object there and travels up to the stage.
+struct PointerEvent : Event {
+    /// Where it happened, in stage pixels.
+    Point stage;
+    /// The innermost object there.
+    DisplayObject* target = nullptr;
+    /// The object that the running handler is attached to, and the point in its coordinates.
+    DisplayObject* currentTarget = nullptr;
+    Point local;
+    bool stopped = false;
+
+    /// Keeps the event from travelling beyond `currentTarget`.
+    void StopPropagation() { stopped = true; }
+};
+
+/// A step of a finger's contact with the screen.
+struct TouchEvent : PointerEvent {
     static constexpr std::string_view BEGIN = "touchBegin";
     static constexpr std::string_view MOVE = "touchMove";
     static constexpr std::string_view END = "touchEnd";
@@ -31,21 +46,22 @@ struct TouchEvent : Event {
     static constexpr std::string_view TAP = "touchTap";
 
     int finger = 0;
-    /// Where the finger is, in stage pixels.
-    Point stage;
-    /// The innermost object under the finger.
-    DisplayObject* target = nullptr;
-    /// The object that the running handler is attached to, and the finger's position in its coordinates.
-    DisplayObject* currentTarget = nullptr;
-    Point local;
-    bool stopped = false;
+};
 
-    /// Keeps the touch from travelling beyond `currentTarget`.
-    void StopPropagation() { stopped = true; }
+/// A turn of the mouse wheel, at the pointer.
+struct WheelEvent : PointerEvent {
+    static constexpr std::string_view WHEEL = "wheel";
+
+    /// Notches towards the player, which reads on down a page; negative away. A precise wheel gives fractions.
+    double notches = 0;
+
+    /// How far a scroll view of that height goes for the turn. An eighth of the view a notch is a few lines of text, as
+    /// a reader expects of a wheel, and leaves most of what was in view on the screen.
+    double ScrollDistance(double viewHeight) const { return notches * viewHeight / 8; }
 };
 
 /// A function that answers events: a member function with its object, `{this, &Popup::OnClose}`, or a static
-/// function. It takes nothing, an `Event&`, or, for touches, a `TouchEvent&`.
+/// function. It takes nothing, an `Event&`, or the event's own kind, such as a `TouchEvent&`.
 ///
 /// Handlers can be compared, which is how one is unsubscribed, and fall silent when their object is destroyed.
 class Handler {
@@ -63,8 +79,10 @@ public:
                 (object->*stored)();
             } else if constexpr (std::is_invocable_v<Method, Owner*, Event&>) {
                 (object->*stored)(event);
-            } else {
+            } else if constexpr (std::is_invocable_v<Method, Owner*, TouchEvent&>) {
                 (object->*stored)(static_cast<TouchEvent&>(event));
+            } else {
+                (object->*stored)(static_cast<WheelEvent&>(event));
             }
         };
     }

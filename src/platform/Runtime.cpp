@@ -149,6 +149,9 @@ void Runtime::DeliverInput() {
         case Input::Kind::TOUCH_UP:
             _state->touches.Up(input->finger, input->position);
             break;
+        case Input::Kind::WHEEL:
+            _state->touches.Wheel(input->position, input->notches);
+            break;
         case Input::Kind::BACKGROUND:
         case Input::Kind::FOREGROUND:
             SetForeground(input->kind == Input::Kind::FOREGROUND);

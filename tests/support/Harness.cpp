@@ -99,6 +99,10 @@ void Harness::Drag(Point from, Point to) {
     Release(to);
 }
 
+void Harness::Wheel(Point position, double notches) {
+    Act({Input::Kind::WHEEL, 0, position, notches});
+}
+
 void Harness::GoToBackground() {
     Act({Input::Kind::BACKGROUND});
 }

@@ -60,6 +60,8 @@ public:
     void TapPicture(std::string_view path);
     void TapText(std::string_view text);
     void Drag(platform::Point from, platform::Point to);
+    /// Turns the mouse wheel with the pointer at the position, by notches towards the player (negative: away).
+    void Wheel(platform::Point position, double notches);
     void GoToBackground();
     void ReturnFromBackground();
 

@@ -75,6 +75,8 @@ std::optional<Input> WindowBackend::Translate(const SDL_Event& event) const {
     case SDL_MOUSEMOTION:
         return FromMouse(Input::Kind::TOUCH_MOVE, event.motion.which, (event.motion.state & SDL_BUTTON_LMASK) != 0,
                          event.motion.x, event.motion.y);
+    case SDL_MOUSEWHEEL:
+        return FromWheel(event.wheel);
     case SDL_FINGERDOWN:
         return FromFinger(Input::Kind::TOUCH_DOWN, event.tfinger);
     case SDL_FINGERMOTION:
@@ -92,6 +94,14 @@ std::optional<Input> WindowBackend::FromMouse(Input::Kind kind, Uint32 mouse, bo
         return std::nullopt;
     }
     return Input{kind, MOUSE_FINGER, _window.ToStage({static_cast<double>(x), static_cast<double>(y)})};
+}
+
+Input WindowBackend::FromWheel(const SDL_MouseWheelEvent& wheel) const {
+    // SDL counts a turn away from the player, which scrolls up, as positive; a system that scrolls the other way round
+    // has already turned it.
+    return {Input::Kind::WHEEL, MOUSE_FINGER,
+            _window.ToStage({static_cast<double>(wheel.mouseX), static_cast<double>(wheel.mouseY)}),
+            -double{wheel.preciseY}};
 }
 
 Input WindowBackend::FromFinger(Input::Kind kind, const SDL_TouchFingerEvent& finger) const {

@@ -57,6 +57,14 @@ void TouchRouter::CancelAll() {
     }
 }
 
+void TouchRouter::Wheel(Point position, double notches) {
+    WheelEvent event;
+    event.type = WheelEvent::WHEEL;
+    event.stage = position;
+    event.notches = notches;
+    Dispatch(event, PathAt(position));
+}
+
 TouchRouter::Path TouchRouter::PathAt(Point position) {
     DisplayObject* hit = _overlay.HitTest(position);
     // What juts out over the stage's edge does not show there, and no popup's dimming covers it.
@@ -82,11 +90,15 @@ void TouchRouter::Send(std::string_view type, int finger, Point position, const 
     event.type = type;
     event.finger = finger;
     event.stage = position;
+    Dispatch(event, path);
+}
+
+void TouchRouter::Dispatch(PointerEvent& event, const Path& path) {
     for (auto step = path.begin(); step != path.end() && !event.stopped; ++step) {
         if (DisplayObject* object = step->Get()) {
             event.target = path.front().Get();
             event.currentTarget = object;
-            event.local = object->StageTransform().Inverse().Apply(position);
+            event.local = object->StageTransform().Inverse().Apply(event.stage);
             object->DispatchEvent(event);
         }
     }

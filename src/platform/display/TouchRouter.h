@@ -7,7 +7,8 @@
 
 namespace brisel::platform {
 
-/// Turns the fingers' contacts into touch events on the objects under them.
+/// Turns the fingers' contacts into touch events on the objects under them, and the wheel's turns into wheel events
+/// on the object under the pointer.
 class TouchRouter {
 public:
     TouchRouter(Stage& stage, Stage& overlay) : _stage(stage), _overlay(overlay) {}
@@ -17,6 +18,8 @@ public:
     void Up(int finger, Point position);
     /// Lets go of every finger without a tap: it leaves its object, and ends on the bare stage.
     void CancelAll();
+    /// Sends a turn of the wheel to the object under the pointer, from where it travels up.
+    void Wheel(Point position, double notches);
 
 private:
     /// An object and its ancestors, innermost first, as they stood when the finger reached it.
@@ -34,6 +37,7 @@ private:
     Path PathAt(Point position);
     static void Follow(int finger, Contact& contact, Path over);
     static void Send(std::string_view type, int finger, Point position, const Path& path);
+    static void Dispatch(PointerEvent& event, const Path& path);
 
     Stage& _stage;
     Stage& _overlay;
