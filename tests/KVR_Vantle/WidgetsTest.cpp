@@ -195,5 +195,15 @@ TEST_F(ScrollableSpriteTest, ADragEndsWhereverItsFingerLiftsAndTheViewThenIgnore
     EXPECT_EQ(framework.ListenerCount(), removedWhileDragged);
 }
 
+TEST_F(ScrollableSpriteTest, TheWheelScrollsAnEighthOfTheViewANotchWithinTheContentAndOnlyOverTheView) {
+    // Notches towards the player, and the distance scrolled from the top after them.
+    for (const auto& [notches, scrolled] : {std::pair{1.0, 30.0}, {0.5, 45}, {10, 160}, {-2, 100}, {-10, 0}}) {
+        framework.Wheel({50, 100}, notches);
+        EXPECT_EQ(Scrolled(), scrolled) << notches;
+    }
+    framework.Wheel({200, 100}, 1);
+    EXPECT_EQ(Scrolled(), 0);
+}
+
 } // namespace
 } // namespace brisel

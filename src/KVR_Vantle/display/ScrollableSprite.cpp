@@ -8,6 +8,7 @@
 namespace brisel {
 
 using platform::TouchEvent;
+using platform::WheelEvent;
 
 void ScrollableSprite::SetParameters(double /*width*/, double height, double autoScrollSpeed, double autoScrollDelay) {
     _contentHeight = 0;
@@ -61,6 +62,7 @@ void ScrollableSprite::AwaitDrag() {
     _idleSeconds = 0;
     StopListening();
     AddListener(TouchEvent::BEGIN, {this, &ScrollableSprite::OnTouchBegin});
+    AddListener(WheelEvent::WHEEL, {this, &ScrollableSprite::OnWheel});
 }
 
 void ScrollableSprite::StopListening() {
@@ -105,6 +107,13 @@ void ScrollableSprite::OnDragEnd(const TouchEvent& touch) {
     if (touch.finger == _dragFinger) {
         AwaitDrag();
     }
+}
+
+void ScrollableSprite::OnWheel(WheelEvent& wheel) {
+    // The innermost view takes the turn.
+    wheel.StopPropagation();
+    _idleSeconds = 0;
+    ScrollBy(wheel.ScrollDistance(_view.height));
 }
 
 void ScrollableSprite::ScrollBy(double distance) {

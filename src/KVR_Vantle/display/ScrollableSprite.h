@@ -4,7 +4,7 @@
 
 namespace brisel {
 
-/// A view of fixed height onto a column of items, which the player drags up and down.
+/// A view of fixed height onto a column of items, which the player drags up and down or scrolls with the wheel.
 class ScrollableSprite : public SpriteObject {
 public:
     /// The height is a fraction of the stage's; the width is not applied, since the view is as wide as its content.
@@ -29,6 +29,7 @@ private:
     void OnTouchMove(const platform::TouchEvent& touch);
     void OnTouchOut(const platform::TouchEvent& touch);
     void OnDragEnd(const platform::TouchEvent& touch);
+    void OnWheel(platform::WheelEvent& wheel);
     void ScrollBy(double distance);
 
     platform::Rect _view;

@@ -79,5 +79,20 @@ TEST_F(CreditsPopupTest, ADragThatEndsBelowTheFrameLeavesTheCreditsToAFingerThat
     EXPECT_EQ(BoundsOf(Assets::popup_credits).y, top - 100);
 }
 
+TEST_F(CreditsPopupTest, TheWheelScrollsTheCreditsAnEighthOfTheViewANotchUpToTheirEndsButNotOverTheFrame) {
+    Open();
+    const platform::Rect frame = BoundsOf(Assets::popup_frame_midOpaque);
+    const double top = BoundsOf(Assets::popup_credits).y;
+    const double view = frame.height - 2 * (top - frame.y);
+    game.Wheel({320, 480}, 1);
+    EXPECT_EQ(BoundsOf(Assets::popup_credits).y, top - view / 8);
+    game.Wheel({320, 480}, 100);
+    EXPECT_EQ(BoundsOf(Assets::popup_credits).Bottom(), top + view);
+    game.Wheel({frame.x + 10, 480}, -1);
+    EXPECT_EQ(BoundsOf(Assets::popup_credits).Bottom(), top + view);
+    game.Wheel({320, 480}, -100);
+    EXPECT_EQ(BoundsOf(Assets::popup_credits).y, top);
+}
+
 } // namespace
 } // namespace brisel

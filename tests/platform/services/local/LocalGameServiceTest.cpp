@@ -188,5 +188,24 @@ TEST_F(LocalGameServiceTest, ADragEndsWhereverItsFingerLiftsAndTheListThenIgnore
     }
 }
 
+TEST_F(LocalGameServiceTest, TheWheelScrollsTheListAnEighthOfItsWindowANotchUpToItsEnds) {
+    Service service(directory);
+    service.games.ShowAchievements();
+    const auto heightOf = [&](const std::string& name) { return service.FindText(name)->StageBounds().y; };
+    const double top = heightOf("Feat");
+    service.Drag({320, 700}, {320, -9000});
+    service.Wait(1);
+    const double end = heightOf("Feat");
+    service.Drag({320, 700}, {320, 9000});
+
+    // Notches towards the player, and where the first row is after them; the window is 522 pixels high.
+    for (const auto& [notches, height] : {std::pair{1.0, top - 65}, {-0.5, top - 33}, {100, end}, {-100, top}}) {
+        service.Wheel({320, 600}, notches);
+        EXPECT_EQ(heightOf("Feat"), height) << notches;
+    }
+    service.Wheel({320, 176}, 1);
+    EXPECT_EQ(heightOf("Feat"), top);
+}
+
 } // namespace
 } // namespace brisel::platform

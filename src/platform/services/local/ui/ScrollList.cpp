@@ -31,6 +31,7 @@ ScrollList::ScrollList(Theme& theme, double width, double height, double rowHeig
     AddChild(_thumb);
 
     _window.AddEventListener(TouchEvent::BEGIN, {this, &ScrollList::OnTouchBegin});
+    AddEventListener(WheelEvent::WHEEL, {this, &ScrollList::OnWheel});
     // A drag goes on when the finger strays from the list. It ends wherever the finger lifts: one beyond the reach of
     // the dialog's dimming ends on the stage.
     Runtime& runtime = Runtime::Get();
@@ -65,6 +66,15 @@ void ScrollList::OnTouchEnd(const TouchEvent& touch) {
     if (touch.finger == _finger) {
         _finger.reset();
     }
+}
+
+void ScrollList::OnWheel(WheelEvent& wheel) {
+    // The innermost view takes the turn, which stops a glide and is no speed of a finger.
+    wheel.StopPropagation();
+    _speed = 0;
+    const double before = _offset;
+    ScrollTo(_offset + wheel.ScrollDistance(GetTheme().Pixels(_height)));
+    _offsetAtLastFrame += _offset - before;
 }
 
 void ScrollList::OnFrame() {

@@ -6,7 +6,7 @@
 
 namespace brisel::platform {
 
-/// A window onto a column of rows. The player drags it, and it glides on when let go in motion.
+/// A window onto a column of rows. The player drags it, and it glides on when let go in motion; the wheel scrolls it.
 class ScrollList : public Pane {
 public:
     /// The origin is the window's top-left corner.
@@ -19,6 +19,7 @@ private:
     void OnTouchBegin(const TouchEvent& touch);
     void OnTouchMove(const TouchEvent& touch);
     void OnTouchEnd(const TouchEvent& touch);
+    void OnWheel(WheelEvent& wheel);
     void OnFrame();
     void ScrollTo(double offset);
     void FitThumb();
