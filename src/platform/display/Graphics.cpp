@@ -18,12 +18,12 @@ Rect BoundsOf(std::span<const Point> points) {
     return {left.x, top.y, right.x - left.x, bottom.y - top.y};
 }
 
-std::vector<Point> RoundedOutline(const Rect& rect, double radiusX, double radiusY) {
+/// Fills `outline`, which is empty.
+void RoundedOutline(const Rect& rect, double radiusX, double radiusY, std::vector<Point>& outline) {
     const std::array<Point, 4> centers{{{rect.Right() - radiusX, rect.Bottom() - radiusY},
                                         {rect.x + radiusX, rect.Bottom() - radiusY},
                                         {rect.x + radiusX, rect.y + radiusY},
                                         {rect.Right() - radiusX, rect.y + radiusY}}};
-    std::vector<Point> outline;
     outline.reserve(centers.size() * (SEGMENTS_PER_CORNER + 1));
     for (int corner = 0; corner < std::ssize(centers); ++corner) {
         for (int step = 0; step <= SEGMENTS_PER_CORNER; ++step) {
@@ -32,14 +32,21 @@ std::vector<Point> RoundedOutline(const Rect& rect, double radiusX, double radiu
                 {centers[corner].x + radiusX * std::cos(angle), centers[corner].y + radiusY * std::sin(angle)});
         }
     }
-    return outline;
 }
 
 } // namespace
 
+void Graphics::Clear() {
+    // The pictures go at once; the outlines' storage stays for the figures to come.
+    for (const Figure& figure : Figures()) {
+        figure.raster = nullptr;
+    }
+    _count = 0;
+}
+
 void Graphics::FillRect(const Rect& rect, Rgb color, double alpha) {
     if (!rect.IsEmpty()) {
-        _figures.push_back({rect, {}, color, alpha});
+        AddFigure(rect, color, alpha);
     }
 }
 
@@ -47,7 +54,7 @@ void Graphics::FillRoundRect(const Rect& rect, double cornerWidth, double corner
     if (!rect.IsEmpty()) {
         const double radiusX = std::min(cornerWidth, rect.width) / 2;
         const double radiusY = std::min(cornerHeight, rect.height) / 2;
-        _figures.push_back({rect, RoundedOutline(rect, radiusX, radiusY), color, alpha});
+        RoundedOutline(rect, radiusX, radiusY, AddFigure(rect, color, alpha).outline);
     }
 }
 
@@ -56,23 +63,34 @@ void Graphics::FillCircle(Point center, double radius, Rgb color, double alpha) 
     FillRoundRect({center.x - radius, center.y - radius, diameter, diameter}, diameter, diameter, color, alpha);
 }
 
-void Graphics::FillPolygon(std::vector<Point> outline, Rgb color, double alpha) {
+void Graphics::FillPolygon(std::span<const Point> outline, Rgb color, double alpha) {
     if (outline.size() >= 3) {
-        const Rect bounds = BoundsOf(outline);
-        _figures.push_back({bounds, std::move(outline), color, alpha});
+        AddFigure(BoundsOf(outline), color, alpha).outline.assign(outline.begin(), outline.end());
     }
+}
+
+Graphics::Figure& Graphics::AddFigure(const Rect& bounds, Rgb color, double alpha) {
+    if (_count == _figures.size()) {
+        _figures.emplace_back();
+    }
+    Figure& figure = _figures[_count++];
+    figure.bounds = bounds;
+    figure.outline.clear();
+    figure.color = color;
+    figure.alpha = alpha;
+    return figure;
 }
 
 Rect Graphics::Bounds() const {
     Rect bounds;
-    for (const Figure& figure : _figures) {
+    for (const Figure& figure : Figures()) {
         bounds = bounds.Union(figure.bounds);
     }
     return bounds;
 }
 
 void Graphics::Draw(DrawList& list, const DrawState& state) const {
-    for (const Figure& figure : _figures) {
+    for (const Figure& figure : Figures()) {
         DrawState figureState = state;
         figureState.alpha *= figure.alpha;
         if (figure.outline.empty() && state.transform.IsAxisAligned()) {
@@ -96,7 +114,10 @@ void Graphics::Figure::Rasterise(const Matrix& transform) const {
     rasterOffset = {std::floor(covered.x), std::floor(covered.y)};
 
     const Matrix toRaster = linear.Then(Matrix::Translation(-rasterOffset.x, -rasterOffset.y));
-    std::vector<Point> points = outline.empty() ? RoundedOutline(bounds, 0, 0) : outline;
+    std::vector<Point> points = outline;
+    if (points.empty()) {
+        RoundedOutline(bounds, 0, 0, points);
+    }
     for (Point& point : points) {
         point = toRaster.Apply(point);
     }
