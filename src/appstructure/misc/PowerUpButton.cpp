@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <span>
 
 namespace brisel {
 namespace {
@@ -25,8 +26,16 @@ void PowerUpButton::CreatePowerUp(std::string_view id, PowerUpTypes type) {
     _id = id;
     _type = type;
     Enabled = false;
-    _maskCenter = LocalBounds().Center();
-    _maskRadius = Width() / 2;
+    const platform::Point center = LocalBounds().Center();
+    const double radius = Width() / 2;
+    _pieOutline.front() = center;
+    for (int step = 0; step <= PIE_STEPS; ++step) {
+        const double angle = TWELVE_O_CLOCK + step * MathUtils::ONE_DEGREE_IN_RADIANS;
+        _pieOutline.at(step + 1) = {center.x + radius * std::cos(angle), center.y - radius * std::sin(angle)};
+    }
+    // Drawn whole once, so that the shape holds the room of the largest pie before any cooldown needs it.
+    _pieMask.graphics.FillPolygon(_pieOutline, ColorEnum::Black, PIE_ALPHA);
+    _pieMask.graphics.Clear();
     _pieMask.touchable = false;
     AddChild(_pieMask);
 }
@@ -143,14 +152,13 @@ void PowerUpButton::SetMovesToGo(int moves) {
 void PowerUpButton::DrawCooldownMask() {
     _lastRedrawTime = _cooldownTimer.TimeRemaining();
     const double sweep = FULL_TURN * _cooldownTimer.TimeRemaining() / _cooldownTime;
-    std::vector<platform::Point> outline{_maskCenter};
-    for (int step = 0; step * MathUtils::ONE_DEGREE_IN_RADIANS <= sweep; ++step) {
-        const double angle = TWELVE_O_CLOCK + step * MathUtils::ONE_DEGREE_IN_RADIANS;
-        outline.push_back(
-            {_maskCenter.x + _maskRadius * std::cos(angle), _maskCenter.y - _maskRadius * std::sin(angle)});
+    // The centre, and every step of the edge that the sweep reaches.
+    std::size_t points = 1;
+    for (int step = 0; step * MathUtils::ONE_DEGREE_IN_RADIANS <= sweep && points < _pieOutline.size(); ++step) {
+        ++points;
     }
     _pieMask.graphics.Clear();
-    _pieMask.graphics.FillPolygon(std::move(outline), ColorEnum::Black, PIE_ALPHA);
+    _pieMask.graphics.FillPolygon(std::span(_pieOutline).first(points), ColorEnum::Black, PIE_ALPHA);
 }
 
 } // namespace brisel

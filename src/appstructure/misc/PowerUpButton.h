@@ -1,10 +1,13 @@
 #pragma once
 
 #include "KVR_Vantle/input/MobileButton.h"
+#include "KVR_Vantle/math/MathUtils.h"
 #include "KVR_Vantle/util/StopWatch.h"
 #include "appstructure/misc/enums/PowerUpTypes.h"
 #include "platform/display/Shape.h"
 
+#include <array>
+#include <numbers>
 #include <string_view>
 
 namespace brisel {
@@ -39,6 +42,9 @@ public:
     bool Enabled = false;
 
 private:
+    /// The steps of a whole pie's edge, one degree apart.
+    static constexpr int PIE_STEPS = static_cast<int>(2 * std::numbers::pi / MathUtils::ONE_DEGREE_IN_RADIANS);
+
     bool IsCooling() const { return !Enabled && !_consumed && Stock() > 0; }
     void ShowUpTexture(bool up);
     void Lock();
@@ -57,8 +63,9 @@ private:
     /// The seconds that remained when the pie was last drawn.
     double _lastRedrawTime = 0;
     platform::Shape _pieMask;
-    platform::Point _maskCenter;
-    double _maskRadius = 0;
+    /// The whole pie's outline: its centre, then its edge from 12 o'clock round. A smaller pie is the same outline cut
+    /// short, so it is worked out once.
+    std::array<platform::Point, PIE_STEPS + 2> _pieOutline{};
 };
 
 } // namespace brisel
