@@ -4,14 +4,20 @@
 #include "Floor.h"
 #include "KVR_Vantle/Global.h"
 #include "Measure.h"
+#include "appstructure/misc/Player.h"
+#include "appstructure/misc/PowerUpContainer.h"
+#include "appstructure/misc/enums/PowerUps.h"
 #include "appstructure/repositories/AppAssetStore.h"
 #include "appstructure/repositories/AppRegistry.h"
 #include "bot/Bot.h"
+#include "support/Board.h"
 #include "support/ChildProcess.h"
 #include "support/Menus.h"
 #include "support/VirtualDisplay.h"
 #include "vrq2/core/GameClock.h"
+#include "vrq2/core/MatchBoard.h"
 #include "vrq2/data/GameRegistry.h"
+#include "vrq2/enum/MatchPieceType.h"
 
 #include <iostream>
 #include <thread>
@@ -24,9 +30,26 @@ constexpr int OPEN_LEVEL = 0;
 /// One of each goal under each limit, with walls and meteors.
 constexpr std::array PLAYED_LEVELS{32, 43, 55, 65, 76, 84};
 constexpr int RESTING_FRAMES = 1200;
+/// In play, one move in so many is a power-up, when one is ready.
+constexpr int MOVES_A_POWER_UP = 5;
+/// Enough of each power-up for every use in the played levels.
+constexpr int POWER_UP_STOCK = 999;
 constexpr std::string_view FLOORS = "x floor";
 
-/// The application of a seasoned player, with a stopwatch on every frame.
+/// The frames of play and what they have asked of the heap.
+struct AllocationTally {
+    std::uint64_t frames = 0;
+    std::uint64_t allocations = 0;
+};
+
+/// Whether the running level is being played: its goal is not reached and its end has not begun.
+bool InPlay() {
+    const bool playing = GameRegistry::GameState == GameStates::PLAYING || GameRegistry::GameState == GameStates::HELP;
+    const bool ending = GameRegistry::Clock->Complete() && !GameRegistry::GameBusy;
+    return playing && !ending && !board::Get().GoalReached();
+}
+
+/// The application of a seasoned player, with a stopwatch or an allocation count on every frame.
 class Game : public Driver {
 public:
     void StartSeasoned() {
@@ -41,6 +64,8 @@ public:
 
     /// Receives the time of each frame while it is set.
     std::vector<double>* frameTimes = nullptr;
+    /// Receives the allocations of each frame of play while it is set.
+    AllocationTally* allocations = nullptr;
     /// When above 0, one frame in so many is drawn.
     int drawEvery = 0;
 
@@ -49,10 +74,15 @@ protected:
         if (drawEvery > 0) {
             Backend().drawing = ++_frame % drawEvery == 0;
         }
-        if (frameTimes == nullptr) {
-            Driver::RunFrame();
-        } else {
+        if (frameTimes != nullptr) {
             frameTimes->push_back(Milliseconds([this] { Driver::RunFrame(); }));
+        } else if (allocations != nullptr && InPlay()) {
+            const std::uint64_t before = AllocationCount();
+            Driver::RunFrame();
+            allocations->allocations += AllocationCount() - before;
+            ++allocations->frames;
+        } else {
+            Driver::RunFrame();
         }
     }
 
@@ -106,6 +136,71 @@ void MeasurePlay(bool drawn, std::string_view what, double goal) {
         menus::TapClose(game);
     }
     PrintFigure(what, InFloors(Percentile(times, 99)), goal, FLOORS, 2);
+}
+
+/// A colour piece for the power-ups to aim at, nearest the middle of the board.
+Cell Target() {
+    constexpr Cell MIDDLE{GameData::CLASSIC_BOARD_ROWS / 2, GameData::CLASSIC_BOARD_COLUMNS / 2};
+    const auto distance = [&](Cell cell) {
+        return std::abs(cell.row - MIDDLE.row) + std::abs(cell.column - MIDDLE.column);
+    };
+    Cell target = ALL_CELLS.front();
+    for (const Cell cell : ALL_CELLS) {
+        if (IsColor(GameRegistry::PieceTypeGrid[cell]) && distance(cell) < distance(target)) {
+            target = cell;
+        }
+    }
+    return target;
+}
+
+/// Uses the first ready power-up of the toolbar, after the one used last, and lets the board settle. False when none
+/// is ready or the clock has run out.
+bool UsePowerUp(Harness& game, int& lastSlot) {
+    menus::AwaitBoard(game);
+    PowerUpContainer& toolbar = *AppRegistry::PowerUpContainerRef;
+    for (int turn = 1; turn <= PowerUps::NUM_POWERUPS && !GameRegistry::Clock->Complete(); ++turn) {
+        const int slot = (lastSlot + turn) % PowerUps::NUM_POWERUPS;
+        const PowerUpButton& button = *toolbar.GetPowerupButton(slot);
+        if (button.Enabled) {
+            lastSlot = slot;
+            game.Tap(button);
+            // The extra time or moves come at once; the others wait to be aimed.
+            if (button.ID() != PowerUps::POWERUP_FIVE) {
+                game.Tap(board::CenterOf(Target()));
+            }
+            board::Settle(game);
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The bot's play with now and then a power-up, so that the toolbar's cooldowns run, with drawing off: the heap
+/// allocations per frame from each level's first move until its goal is reached or its clock runs out.
+void MeasurePlayAllocations() {
+    Game game;
+    game.StartSeasoned();
+    for (const std::string_view id : PowerUps::OrderValidator) {
+        AppRegistry::CurrentPlayer->PowerUpCounts[id] = POWER_UP_STOCK;
+    }
+    AllocationTally tally;
+    for (const int level : PLAYED_LEVELS) {
+        menus::OpenLevel(game, level);
+        menus::AwaitBoard(game);
+        game.allocations = &tally;
+        int lastSlot = -1;
+        for (int move = 1;; ++move) {
+            const bool usedPowerUp = move % MOVES_A_POWER_UP == 0 && UsePowerUp(game, lastSlot);
+            if (!usedPowerUp && !bot::PlayMove(game)) {
+                break;
+            }
+        }
+        game.allocations = nullptr;
+        bot::PlayLevel(game);
+        menus::TapClose(game);
+    }
+    PrintFigure("Heap allocations per frame of play, game logic alone",
+                static_cast<double>(tally.allocations) / static_cast<double>(tally.frames), 0, "", 3);
 }
 
 void MeasureResults() {
@@ -190,6 +285,7 @@ int main(int argc, char** argv) {
         {"redraw", MeasureRedraw},
         {"play", [] { MeasurePlay(true, "Whole frames of bot play, 99th percentile", 5); }},
         {"logic", [] { MeasurePlay(false, "Their game logic alone, 99th percentile", 0.25); }},
+        {"allocations", MeasurePlayAllocations},
         {"results", MeasureResults},
         {"rest", MeasureRest},
         {"window", MeasureStillWindow},
