@@ -19,15 +19,15 @@ const platform::Directory& DataLoader::StorageDirectory() {
 }
 
 bool DataLoader::CheckIfFileExists(const platform::Directory& directory, std::string_view name) const {
-    return Files().Read(directory.Resolve(name)).has_value();
+    return Files().Read(PathOf(directory, name)).has_value();
 }
 
 void DataLoader::CreateNewFile(const platform::Directory& directory, std::string_view name) {
-    Files().Write(directory.Resolve(name), "");
+    Files().Write(PathOf(directory, name), "");
 }
 
 void DataLoader::DeleteFile(const platform::Directory& directory, std::string_view name) {
-    Files().Remove(directory.Resolve(name));
+    Files().Remove(PathOf(directory, name));
 }
 
 void DataLoader::WriteToTextFile(std::string_view text, const platform::Directory& directory, std::string_view name,
@@ -35,14 +35,18 @@ void DataLoader::WriteToTextFile(std::string_view text, const platform::Director
     if (mode == FileMode::READ) {
         throw std::logic_error("A file that is opened for reading cannot be written.");
     }
-    std::string content = mode == FileMode::WRITE ? "" : LoadFromTextFile(directory, name);
+    if (mode == FileMode::WRITE) {
+        Files().Write(PathOf(directory, name), text);
+        return;
+    }
+    std::string content = LoadFromTextFile(directory, name);
     content.replace(mode == FileMode::APPEND ? content.size() : 0, text.size(), text);
-    Files().Write(directory.Resolve(name), content);
+    Files().Write(PathOf(directory, name), content);
 }
 
 std::string DataLoader::LoadFromTextFile(const platform::Directory& directory, std::string_view name, bool keep,
                                          bool overwrite) {
-    std::string text = Files().Read(directory.Resolve(name)).value_or("");
+    std::string text = Files().Read(PathOf(directory, name)).value_or("");
     if (keep) {
         std::string& kept = _textData[std::string(name)];
         if (!kept.empty() && !overwrite) {
@@ -52,6 +56,11 @@ std::string DataLoader::LoadFromTextFile(const platform::Directory& directory, s
         kept = text;
     }
     return text;
+}
+
+const std::string& DataLoader::PathOf(const platform::Directory& directory, std::string_view name) const {
+    directory.Resolve(name, _path);
+    return _path;
 }
 
 std::optional<std::string> DataLoader::GetTextData(std::string_view name) const {

@@ -48,7 +48,11 @@ public:
     std::string LoadFromTextFile(std::string_view name) { return LoadFromTextFile(StorageDirectory(), name); }
 
 private:
+    /// The file's path, in storage that each call reuses, so that saving a value allocates nothing.
+    const std::string& PathOf(const platform::Directory& directory, std::string_view name) const;
+
     std::map<std::string, std::string, std::less<>> _textData;
+    mutable std::string _path;
 };
 
 } // namespace brisel

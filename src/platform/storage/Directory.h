@@ -13,7 +13,13 @@ public:
 
     const std::string& Path() const { return _path; }
     /// The path of the file of that name in this folder.
-    std::string Resolve(std::string_view name) const { return (_path + '/').append(name); }
+    std::string Resolve(std::string_view name) const {
+        std::string path;
+        Resolve(name, path);
+        return path;
+    }
+    /// The same, written over `path`, whose storage is reused.
+    void Resolve(std::string_view name, std::string& path) const { path.assign(_path).append(1, '/').append(name); }
 
 private:
     std::string _path;

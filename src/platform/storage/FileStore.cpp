@@ -6,7 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
+#include <list>
 #include <mutex>
 #include <set>
 #include <system_error>
@@ -19,6 +19,17 @@ namespace {
 
 /// How long a disk that refused a change is left alone before it is asked again.
 constexpr std::chrono::seconds RETRY_DELAY{1};
+
+/// Copies into the room that `target` already has.
+void Assign(std::optional<std::string>& target, std::optional<std::string_view> source) {
+    if (!source) {
+        target.reset();
+    } else if (target) {
+        target->assign(*source);
+    } else {
+        target.emplace(*source);
+    }
+}
 
 } // namespace
 
@@ -39,9 +50,16 @@ public:
         const std::scoped_lock lock(_mutex);
         // A counter that ticks faster than the disk need not leave every value there. The front is being saved.
         if (_queue.size() > 1 && _queue.back().path == path) {
-            _queue.pop_back();
+            Retire(std::prev(_queue.end()));
         }
-        _queue.push_back({path, content});
+        if (_spare.empty()) {
+            _queue.emplace_back();
+        } else {
+            _queue.splice(_queue.end(), _spare, _spare.begin());
+        }
+        Change& change = _queue.back();
+        change.path.assign(path);
+        Assign(change.content, content);
         if (!_thread.joinable()) {
             _thread = std::jthread([this](const std::stop_token& stop) { Work(stop); });
         }
@@ -77,9 +95,9 @@ private:
             ++_attempts;
             _stalled = !saved;
             if (saved) {
-                _queue.pop_front();
+                Retire(_queue.begin());
             } else if (stop.stop_requested()) {
-                _queue.clear();
+                _spare.splice(_spare.end(), _queue);
             }
             _changed.notify_all();
             if (_stalled && !_queue.empty()) {
@@ -88,6 +106,9 @@ private:
             }
         }
     }
+
+    /// Keeps a change that is done with, and the room of its texts, for a later one.
+    void Retire(std::list<Change>::iterator change) { _spare.splice(_spare.end(), _queue, change); }
 
     bool Save(const Change& change) {
         try {
@@ -120,7 +141,9 @@ private:
     std::uint64_t _attempts = 0;
     std::mutex _mutex;
     std::condition_variable_any _changed;
-    std::deque<Change> _queue;
+    std::list<Change> _queue;
+    /// Changes done with, to be used again.
+    std::list<Change> _spare;
     /// Starts with the first change. Last, so that it empties the queue before the rest goes.
     std::jthread _thread;
 };
@@ -135,7 +158,7 @@ std::optional<std::string> FileStore::Read(const std::string& path) {
 }
 
 void FileStore::Write(const std::string& path, std::string_view content) {
-    Change(path, std::string(content));
+    Change(path, content);
 }
 
 void FileStore::Remove(const std::string& path) {
@@ -166,12 +189,12 @@ std::optional<std::string> FileStore::Load(const std::string& path) {
     }
 }
 
-void FileStore::Change(const std::string& path, std::optional<std::string> content) {
+void FileStore::Change(const std::string& path, std::optional<std::string_view> content) {
     std::optional<std::string>& known = Content(path);
     if (_cache->unreadable.contains(path)) {
-        known = std::move(content);
+        Assign(known, content);
     } else if (known != content) {
-        known = std::move(content);
+        Assign(known, content);
         _writer->Queue(path, known);
     }
 }

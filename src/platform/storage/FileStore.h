@@ -17,6 +17,8 @@ class Disk;
 ///
 /// A file that cannot be read counts as missing, and is left alone for the rest of the run: whatever were saved in
 /// its place would have been counted up from nothing.
+///
+/// Once a file is known, a change to it allocates nothing unless its content outgrows what it has held.
 class FileStore {
 public:
     explicit FileStore(std::shared_ptr<Disk> disk);
@@ -39,7 +41,7 @@ private:
 
     std::optional<std::string>& Content(const std::string& path);
     std::optional<std::string> Load(const std::string& path);
-    void Change(const std::string& path, std::optional<std::string> content);
+    void Change(const std::string& path, std::optional<std::string_view> content);
 
     std::shared_ptr<Disk> _disk;
     std::unique_ptr<Cache> _cache;
