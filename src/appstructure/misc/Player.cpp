@@ -6,12 +6,17 @@
 #include "appstructure/misc/enums/PowerUps.h"
 #include "appstructure/repositories/PowerUpData.h"
 
+#include <array>
+#include <charconv>
+#include <limits>
 #include <string>
 
 namespace brisel {
 namespace {
 
 constexpr char FIELD_END = ',';
+/// The longest field: a count's digits and sign, and the field's end.
+constexpr std::size_t FIELD_SIZE = std::numeric_limits<int>::digits10 + 3;
 
 /// Beyond anything earned in play, yet leaves a count from a damaged file room to grow without overflowing.
 constexpr int MAX_LOADED_COUNT = 1'000'000'000;
@@ -36,12 +41,15 @@ void Player::Initialize() {
     }
 }
 
+/// The text is made in place, since a power-up is saved in the middle of play.
 void Player::SaveCurrentPowerUpCounts() const {
-    std::string text;
+    std::array<char, PowerUps::NUM_POWERUPS * FIELD_SIZE> text{};
+    char* end = text.data();
     for (const std::string_view id : PowerUps::OrderValidator) {
-        text += std::to_string(PowerUpCounts.at(id)) + FIELD_END;
+        end = std::to_chars(end, text.data() + text.size(), PowerUpCounts.at(id)).ptr;
+        *end++ = FIELD_END;
     }
-    Global::DataLoaderRef->WriteToTextFile(text, POWERUP_COUNT_FILENAME);
+    Global::DataLoaderRef->WriteToTextFile({text.data(), end}, POWERUP_COUNT_FILENAME);
 }
 
 void Player::GrantStartingStock() {
