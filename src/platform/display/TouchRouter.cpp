@@ -1,59 +1,69 @@
 #include "platform/display/TouchRouter.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace brisel::platform {
 namespace {
 
-using Path = std::vector<WeakRef<DisplayObject>>;
-
-/// The objects of `path` that are, or are not, also on `other`.
-Path Select(Path path, const Path& other, bool shared) {
-    std::erase_if(path, [&](const WeakRef<DisplayObject>& object) {
-        return (std::ranges::find(other, object.Get(), &WeakRef<DisplayObject>::Get) != other.end()) != shared;
-    });
-    return path;
+bool IsOn(const WeakRef<DisplayObject>& object, const std::vector<WeakRef<DisplayObject>>& path) {
+    return std::ranges::find(path, object.Get(), &WeakRef<DisplayObject>::Get) != path.end();
 }
 
 } // namespace
 
 void TouchRouter::Down(int finger, Point position) {
-    const Path path = PathAt(position);
-    if (_contacts.try_emplace(finger, Contact{position, path, path, path.size() == 1}).second) {
-        Send(TouchEvent::BEGIN, finger, position, path);
+    FindPathAt(position);
+    if (Find(finger) != nullptr) {
+        return;
     }
+    const auto free = std::ranges::find(_contacts, false, &Contact::down);
+    Contact& contact = free != _contacts.end() ? *free : _contacts.emplace_back();
+    contact.finger = finger;
+    contact.down = true;
+    contact.position = position;
+    contact.over = _path;
+    contact.held = _path;
+    contact.beganOnBareStage = _path.size() == 1;
+    Send(TouchEvent::BEGIN, finger, position, contact.over);
 }
 
 void TouchRouter::Move(int finger, Point position) {
-    if (const auto found = _contacts.find(finger); found != _contacts.end()) {
-        Contact& contact = found->second;
-        contact.position = position;
-        Follow(finger, contact, PathAt(position));
-        Send(TouchEvent::MOVE, finger, position, contact.over);
+    if (Contact* contact = Find(finger)) {
+        contact->position = position;
+        FindPathAt(position);
+        Follow(*contact);
+        Send(TouchEvent::MOVE, finger, position, contact->over);
     }
 }
 
 void TouchRouter::Up(int finger, Point position) {
-    auto lifted = _contacts.extract(finger);
-    if (lifted.empty()) {
+    Contact* contact = Find(finger);
+    if (contact == nullptr) {
         return;
     }
-    Contact& contact = lifted.mapped();
-    contact.position = position;
-    Follow(finger, contact, PathAt(position));
-    Send(TouchEvent::END, finger, position, contact.over);
+    contact->down = false;
+    contact->position = position;
+    FindPathAt(position);
+    Follow(*contact);
+    Send(TouchEvent::END, finger, position, contact->over);
 
     // Any two objects share the stage, which alone makes no tap.
-    if (contact.held.size() > 1 || (contact.beganOnBareStage && contact.over.size() == 1)) {
-        Send(TouchEvent::TAP, finger, position, contact.held);
+    if (contact->held.size() > 1 || (contact->beganOnBareStage && contact->over.size() == 1)) {
+        Send(TouchEvent::TAP, finger, position, contact->held);
     }
 }
 
 void TouchRouter::CancelAll() {
-    for (auto& [finger, contact] : std::exchange(_contacts, {})) {
-        Follow(finger, contact, {contact.over.back()});
-        Send(TouchEvent::END, finger, contact.position, contact.over);
+    // Finger by finger, from the lowest: those down come first, in the order of their fingers.
+    const auto order = [](const Contact& contact) { return std::pair{!contact.down, contact.finger}; };
+    for (auto lowest = std::ranges::min_element(_contacts, {}, order); lowest != _contacts.end() && lowest->down;
+         lowest = std::ranges::min_element(_contacts, {}, order)) {
+        lowest->down = false;
+        _path.assign(1, lowest->over.back());
+        Follow(*lowest);
+        Send(TouchEvent::END, lowest->finger, lowest->position, lowest->over);
     }
 }
 
@@ -62,27 +72,35 @@ void TouchRouter::Wheel(Point position, double notches) {
     event.type = WheelEvent::WHEEL;
     event.stage = position;
     event.notches = notches;
-    Dispatch(event, PathAt(position));
+    FindPathAt(position);
+    Dispatch(event, _path);
 }
 
-TouchRouter::Path TouchRouter::PathAt(Point position) {
+TouchRouter::Contact* TouchRouter::Find(int finger) {
+    const auto found = std::ranges::find_if(
+        _contacts, [finger](const Contact& contact) { return contact.down && contact.finger == finger; });
+    return found == _contacts.end() ? nullptr : &*found;
+}
+
+void TouchRouter::FindPathAt(Point position) {
     DisplayObject* hit = _overlay.HitTest(position);
     // What juts out over the stage's edge does not show there, and no popup's dimming covers it.
     if (hit == nullptr && Rect{0, 0, _stage.stageWidth, _stage.stageHeight}.Contains(position)) {
         hit = _stage.HitTest(position);
     }
-    Path path;
+    _path.clear();
     for (DisplayObject* object = hit != nullptr ? hit : &_stage; object != nullptr; object = object->Parent()) {
-        path.emplace_back(object);
+        _path.emplace_back(object);
     }
-    return path;
 }
 
-void TouchRouter::Follow(int finger, Contact& contact, Path over) {
-    const Path left = Select(contact.over, over, false);
-    contact.held = Select(std::move(contact.held), over, true);
-    contact.over = std::move(over);
-    Send(TouchEvent::OUT, finger, contact.position, left);
+void TouchRouter::Follow(Contact& contact) {
+    _left.clear();
+    std::ranges::copy_if(contact.over, std::back_inserter(_left),
+                         [this](const WeakRef<DisplayObject>& object) { return !IsOn(object, _path); });
+    std::erase_if(contact.held, [this](const WeakRef<DisplayObject>& object) { return !IsOn(object, _path); });
+    contact.over = _path;
+    Send(TouchEvent::OUT, contact.finger, contact.position, _left);
 }
 
 void TouchRouter::Send(std::string_view type, int finger, Point position, const Path& path) {

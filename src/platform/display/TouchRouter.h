@@ -2,13 +2,12 @@
 
 #include "platform/display/Stage.h"
 
-#include <map>
 #include <vector>
 
 namespace brisel::platform {
 
 /// Turns the fingers' contacts into touch events on the objects under them, and the wheel's turns into wheel events
-/// on the object under the pointer.
+/// on the object under the pointer. Once as many fingers have been down at once as will ever be, it allocates nothing.
 class TouchRouter {
 public:
     TouchRouter(Stage& stage, Stage& overlay) : _stage(stage), _overlay(overlay) {}
@@ -25,7 +24,10 @@ private:
     /// An object and its ancestors, innermost first, as they stood when the finger reached it.
     using Path = std::vector<WeakRef<DisplayObject>>;
 
+    /// A finger, and while it is up, the room that the next finger to come down takes over.
     struct Contact {
+        int finger = 0;
+        bool down = false;
         Point position;
         Path over;
         /// The objects that the finger has been on since it came down, which are those that it can still tap. A button
@@ -34,14 +36,21 @@ private:
         bool beganOnBareStage = false;
     };
 
-    Path PathAt(Point position);
-    static void Follow(int finger, Contact& contact, Path over);
+    /// The finger's contact while it is down, or null.
+    Contact* Find(int finger);
+    /// Fills `_path`.
+    void FindPathAt(Point position);
+    /// Moves the contact onto `_path`.
+    void Follow(Contact& contact);
     static void Send(std::string_view type, int finger, Point position, const Path& path);
     static void Dispatch(PointerEvent& event, const Path& path);
 
     Stage& _stage;
     Stage& _overlay;
-    std::map<int, Contact> _contacts;
+    std::vector<Contact> _contacts;
+    // Room for the paths that a touch works out, kept from touch to touch.
+    Path _path;
+    Path _left;
 };
 
 } // namespace brisel::platform
