@@ -3,15 +3,17 @@
 #include "platform/audio/AudioOutput.h"
 #include "platform/sdl/AudioDevice.h"
 
-#include <map>
+#include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace brisel::platform {
 
 class Backend;
 
-/// Makes no noise, but keeps a record of the sounds that were played.
+/// Makes no noise, but keeps a record of the sounds that were played. Like a start on a loudspeaker, a start here
+/// copies nothing: the record holds on to the sound itself.
 class SoundRecorder : public AudioOutput {
 public:
     struct Playing {
@@ -39,11 +41,19 @@ public:
     void SetMasterVolume(double /*volume*/) override {}
 
 private:
+    struct Entry {
+        Voice voice = 0;
+        std::shared_ptr<const Sound> sound;
+        double fromMilliseconds = 0;
+        double end = 0;
+    };
+
     double Now() const;
 
     const Backend& _clock;
     std::optional<AudioDevice> _decoder;
-    std::map<Voice, Playing> _record;
+    /// Oldest first.
+    std::vector<Entry> _record;
     Voice _lastVoice = 0;
 };
 
