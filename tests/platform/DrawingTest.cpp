@@ -2,10 +2,12 @@
 #include "platform/TestPictures.h"
 #include "platform/display/Font.h"
 #include "platform/display/Image.h"
+#include "platform/display/Shape.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <numbers>
 
 namespace brisel::platform {
@@ -132,6 +134,25 @@ TEST_F(DrawingTest, AScaledCircleCoversItsArea) {
         area += (pixel & 0xFF) / 255.0;
     }
     EXPECT_NEAR(area / (std::numbers::pi * 40 * 40), 1, 0.02);
+}
+
+TEST_F(DrawingTest, AClearedShapeShowsOnlyWhatIsFilledAfterwards) {
+    Shape shape;
+    stage.AddChild(shape);
+    shape.graphics.FillPolygon(std::array<Point, 3>{{{10, 10}, {60, 10}, {10, 60}}}, 0xFF0000);
+    shape.graphics.FillRect({100, 100, 40, 40}, 0x00FF00);
+    Texture screen = harness.Screenshot();
+    EXPECT_EQ(screen->GetPixel(15, 15), RED);
+    EXPECT_EQ(screen->GetPixel(120, 120), GREEN);
+
+    shape.graphics.Clear();
+    EXPECT_TRUE(shape.graphics.IsEmpty());
+    shape.graphics.FillPolygon(std::array<Point, 3>{{{150, 10}, {190, 10}, {150, 50}}}, 0x0000FF);
+    screen = harness.Screenshot();
+    EXPECT_EQ(screen->GetPixel(155, 15), BLUE);
+    EXPECT_EQ(screen->GetPixel(15, 15), BLACK);
+    EXPECT_EQ(screen->GetPixel(120, 120), BLACK);
+    EXPECT_EQ(shape.graphics.Bounds(), (Rect{150, 10, 40, 40}));
 }
 
 TEST_F(DrawingTest, AnAutoSizedTextKeepsItsAnchorAndEqualTextsShareOnePicture) {

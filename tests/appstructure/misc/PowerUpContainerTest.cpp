@@ -1,5 +1,8 @@
 #include "vrq2/GameStateFixture.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace brisel {
 namespace {
 
@@ -90,6 +93,34 @@ TEST_F(Toolbar, ThePieShrinksClockwiseInStepsOfASecond) {
     EXPECT_EQ(Pie(EXTEND), pie);
     game.Wait(0.7);
     EXPECT_LT(Pie(EXTEND).width, pie.width);
+}
+
+TEST_F(Toolbar, InAMovesLevelThePieLosesItsShareWithEachMove) {
+    GiveStock({0, 0, 2, 0});
+    Play(MOVES_LEVEL);
+    const double size = Button(PLASMA).Width();
+    const double radius = size / 2;
+    Fire(PLASMA, {4, 4});
+    EXPECT_NEAR(Pie(PLASMA).width, size, 0.01) << "a whole pie for 20 moves";
+    // It runs from 12 o'clock round to the left: the left half, the upper left quarter, a twentieth of a turn.
+    const struct {
+        int moves;
+        double left, bottom;
+    } shares[] = {{10, 0, size}, {15, 0, radius}, {19, radius * (1 - std::sin(std::numbers::pi / 10)), radius}};
+    int movesMade = 0;
+    for (const auto& [moves, left, bottom] : shares) {
+        for (; movesMade < moves; ++movesMade) {
+            Button(PLASMA).DecrementCooldown();
+        }
+        const platform::Rect pie = Pie(PLASMA);
+        EXPECT_NEAR(pie.x, left, 0.01) << moves;
+        EXPECT_NEAR(pie.y, 0, 0.01) << moves;
+        EXPECT_NEAR(pie.Right(), radius, 0.01) << moves;
+        EXPECT_NEAR(pie.Bottom(), bottom, 0.01) << moves;
+    }
+    Button(PLASMA).DecrementCooldown();
+    EXPECT_TRUE(Pie(PLASMA).IsEmpty());
+    EXPECT_TRUE(Button(PLASMA).Enabled);
 }
 
 TEST_F(Toolbar, InAMovesLevelOneUseHoldsEveryStockedButton) {
