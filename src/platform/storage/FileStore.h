@@ -18,7 +18,8 @@ class Disk;
 /// A file that cannot be read counts as missing, and is left alone for the rest of the run: whatever were saved in
 /// its place would have been counted up from nothing.
 ///
-/// Once a file is known, a change to it allocates nothing unless its content outgrows what it has held.
+/// Once a file is known, a change to it allocates nothing, unless its content outgrows what it has held or changes
+/// come faster than the disk takes them.
 class FileStore {
 public:
     explicit FileStore(std::shared_ptr<Disk> disk);
