@@ -159,6 +159,14 @@ void Achievements::ResetAchievementStates() {
     _checked.clear();
 }
 
+void Achievements::ResetStaticState() {
+    ResetAchievementStates();
+    MatchTypesMade.clear();
+    ColorMatchesMade.clear();
+    PowerUpsUsed.clear();
+    _matchesDuringDrop = 0;
+}
+
 void Achievements::SetMatchesDuringDrop(int matches) {
     _matchesDuringDrop = matches;
     UnlockIf(matches >= CHAIN_REACTION_MATCHES, CHAIN_REACTION);

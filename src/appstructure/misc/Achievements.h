@@ -67,6 +67,9 @@ public:
     /// A long enough cascade earns `CHAIN_REACTION` on the spot.
     static void SetMatchesDuringDrop(int matches);
 
+    /// Back to the state of a fresh process, for a program that runs the application more than once.
+    static void ResetStaticState();
+
     // The ids on the game service, the same on both platforms.
 
     static constexpr std::string_view POWERUPS_1 = "brisel.powerups_1";

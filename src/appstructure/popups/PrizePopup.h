@@ -41,6 +41,9 @@ public:
     /// Whether some prize has been earned and not yet claimed.
     static bool IsClaimPending();
 
+    /// Back to the state of a fresh process, for a program that runs the application more than once.
+    static void ResetStaticState();
+
 private:
     /// The length of a full bar, in widths of the prize frame.
     static constexpr double BAR_BASE_SCALE = 0.9;

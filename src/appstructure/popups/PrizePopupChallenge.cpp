@@ -111,6 +111,12 @@ bool PrizePopup::IsClaimPending() {
     return false;
 }
 
+void PrizePopup::ResetStaticState() {
+    prevDate.clear();
+    secLastFrame = 0;
+    _timeToMidnight = {};
+}
+
 /// Only counts: whether the objective is today's, and whether it is now earned, is for the next check to say.
 void PrizePopup::IncrementPrize(int amount, int objective) {
     int& progress = AppRegistry::prizeProgress[objective];

@@ -18,6 +18,8 @@ public:
 
     /// Resolves the first `count` records of `GameRegistry::Matches` as one batch.
     static void ProcessAllMatches(int count);
+    /// Back to the state of a fresh process, for a program that runs the application more than once.
+    static void ResetStaticState() { _piecesProcessed = 0; }
 
     // The power-ups. One that destroys nothing clears `GameBusy` itself, since no sweep will follow.
 

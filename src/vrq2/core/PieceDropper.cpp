@@ -87,6 +87,14 @@ void PieceDropper::Reset() {
     Runtime::Get().Tweens().pauseAll = false;
 }
 
+void PieceDropper::ResetStaticState() {
+    PieceListener = {};
+    Delete();
+    _numTweens = 0;
+    _finalDrop = false;
+    _breakUps = 0;
+}
+
 void PieceDropper::OnDeactivate() {
     Runtime::Get().Tweens().pauseAll = true;
 }

@@ -27,6 +27,8 @@ public:
     static void Stop();
     /// Forgets the pieces, before their pool is destroyed.
     static void Delete() { _tweens.clear(); }
+    /// Back to the state of a fresh process, for a program that runs the application more than once.
+    static void ResetStaticState();
 
     /// Marks the colours that the first `count` matches cover, then closes the gaps left by earlier sweeps. With
     /// `initialFill` the new pieces are those of the type grid rather than random ones.

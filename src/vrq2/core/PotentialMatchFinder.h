@@ -16,6 +16,11 @@ public:
     static Cell HintIndex() { return _hintIndex; }
     /// Whether the last search found a move; where it found none, `HintIndex` speaks of an earlier board.
     static bool MoveFound() { return _moveFound; }
+    /// Back to the state of a fresh process, for a program that runs the application more than once.
+    static void ResetStaticState() {
+        _hintIndex = {};
+        _moveFound = false;
+    }
 
 private:
     static inline Cell _hintIndex;

@@ -132,6 +132,8 @@ public:
     /// The height on which the board's frame is centred.
     static double GameAreaYMidpoint() { return _gameAreaYMidpoint; }
     static void CalculateGameAreaYMidpoint(double top, double bottom) { _gameAreaYMidpoint = (top + bottom) * 0.5; }
+    /// Back to the state of a fresh process, for a program that runs the application more than once.
+    static void ResetStaticState() { PieceWidth = PieceHeight = _gameAreaYMidpoint = 0; }
 
 private:
     static inline double _gameAreaYMidpoint = 0;

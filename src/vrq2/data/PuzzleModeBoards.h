@@ -46,6 +46,8 @@ public:
     static const std::vector<Layout>& Boards() { return _boards; }
     /// The layout of the player's current level.
     static const Layout& CurrentLayout();
+    /// Back to the state of a fresh process, for a program that runs the application more than once.
+    static void ResetStaticState() { _boards.clear(); }
 
 private:
     static inline std::vector<Layout> _boards;

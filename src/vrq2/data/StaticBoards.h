@@ -29,6 +29,8 @@ public:
     static void Initialize();
     /// Copies a board over the colours in the top left of the type grid. Walls and rocks stay.
     static void PopulateWithStaticBoard(int index);
+    /// Back to the state of a fresh process, for a program that runs the application more than once.
+    static void ResetStaticState() { _boards.clear(); }
 
 private:
     static constexpr int SIZE = 7;
