@@ -59,6 +59,11 @@ public:
         WaitUntil([] { return Global::AppStarted && Global::StateManagerRef->CurrentState() != nullptr; });
     }
 
+    /// What the test drove is gone with it.
+    ~Framework() override {
+        State::onUpdate = [] {};
+    }
+
     /// Stores a plain picture under the path, and returns the path.
     static std::string_view AddPicture(std::string_view path, int width, int height) {
         Global::MediaContainerRef->AddTexture(path, SolidPicture(width, height), ScaleModeEnum::NONE);

@@ -6,8 +6,8 @@ namespace brisel {
 
 class Main;
 
-/// The real application on the headless runtime. A process can hold only one in its life; for more, see
-/// `RunInChildProcess`.
+/// The real application on the headless runtime. A process holds one at a time, and the registries are static: a
+/// test program puts them back after each test (see `RegistrySnapshot`), and a restart is `RunInChildProcess`.
 ///
 ///     Driver game;
 ///     game.Start();
