@@ -58,9 +58,11 @@ TEST_F(Effects, AScoreTextRisesAndFadesOverFourSeconds) {
 }
 
 TEST_F(Effects, AScoreTextTakesTheColourOfItsMatch) {
+    // A shape without a colour of its own, such as a full row, keeps the colour of the text before it.
     const std::pair<MatchType, platform::Rgb> colors[] = {
-        {MatchType::M3, 0x0000FF}, {MatchType::M4, 0x008000},    {MatchType::M5, 0xFF0000},
-        {MatchType::L, 0xFFA500},  {MatchType::BIG_T, 0x6495ED}, {MatchType::FULL_ROW, 0x6495ED}};
+        {MatchType::M3, 0x0000FF},   {MatchType::FULL_ROW, 0x0000FF}, {MatchType::M4, 0x008000},
+        {MatchType::M5, 0xFF0000},   {MatchType::FULL_ROW, 0xFF0000}, {MatchType::L, 0xFFA500},
+        {MatchType::BIG_T, 0x6495ED}};
     for (const auto& [type, color] : colors) {
         const MatchRecord match{.type = type};
         Manager().GenerateScoreBurst({0.5, 0.5}, "123", &match);

@@ -79,7 +79,8 @@ TEST_F(PieceDropperTest, WhatFallsIntoLineIsClearedInTurn) {
 
     FramesUntil([] { return Score() > 150; });
     EXPECT_EQ(board::ReadMarked()[8], "OOO......");
-    EXPECT_GE(Achievements::MatchesDuringDrop(), 0);
+    EXPECT_EQ(CountMarked(), 3);
+    EXPECT_EQ(Achievements::MatchesDuringDrop(), 0) << "the swap counts from -1, and the fall makes one line";
     EXPECT_TRUE(GameRegistry::GameBusy);
     EXPECT_EQ(Clock(), 49) << "a cascade costs no move";
 }
