@@ -1,3 +1,4 @@
+#include "support/Isolation.h"
 #include "support/Registries.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    brisel::KeepAwayFromTheHost();
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new RegistryRestorer);
     return RUN_ALL_TESTS();

@@ -4,6 +4,7 @@
 #include "Tally.h"
 #include "support/ChildProcess.h"
 #include "support/DataDirectory.h"
+#include "support/Isolation.h"
 
 #include <CLI/CLI.hpp>
 
@@ -66,6 +67,7 @@ int Main(int argc, char** argv) {
 } // namespace brisel::soak
 
 int main(int argc, char** argv) {
+    brisel::KeepAwayFromTheHost();
     try {
         return brisel::soak::Main(argc, argv);
     } catch (const std::exception& error) {
