@@ -9,6 +9,7 @@
 #include "appstructure/social/GamesButton.h"
 #include "appstructure/social/RatingQuestion.h"
 #include "platform/storage/Database.h"
+#include "support/Damage.h"
 #include "support/Dialogs.h"
 #include "support/SavedGameFixture.h"
 #include "vrq2/data/FirstPlay.h"
@@ -54,14 +55,6 @@ std::set<std::string> AllFiles() {
     return names;
 }
 
-std::string Noise(std::size_t length) {
-    std::string bytes;
-    for (std::size_t i = 0; i < length; ++i) {
-        bytes += static_cast<char>(i * i * 37 + i / 3);
-    }
-    return bytes;
-}
-
 /// A text for every field of the power-up stock; the other files take it whole.
 std::string InEveryField(const std::string& file, const std::string& text) {
     return file == "powerUpCounts.txt" ? text + ',' + text + ',' + text + ',' + text + ',' : text;
@@ -77,29 +70,17 @@ protected:
 
     /// Every way in which a file may come to be damaged.
     std::map<std::string, Damage> Forms() {
-        const auto text = [this](const std::string& content) -> Damage {
-            return [this, content](const std::string& file) { files.Write(file, InEveryField(file, content)); };
-        };
-        const auto whole = [this](const std::string& file) { return files.Read(file).value_or("12"); };
-        return {
-            {"empty", [this](auto& file) { files.Write(file, ""); }},
-            {"cut short",
-             [this, whole](auto& file) { files.Write(file, whole(file).substr(0, whole(file).size() * 5 / 8)); }},
-            {"binary", text(Noise(5000))},
-            {"binary after a sound start",
-             [this, whole](auto& file) { files.Write(file, whole(file).substr(0, 200) + Noise(whole(file).size())); }},
-            {"a huge file",
-             [this](auto& file) {
-                 files.Write(file, std::string(5000, '9'));
-                 std::filesystem::resize_file(files.Path() + '/' + file, std::uintmax_t{5} << 30);
-             }},
-            {"the largest 32-bit number", text("2147483647")},
-            {"a huge number", text("99999999999999999999999999")},
-            {"beyond every number", text("1e999")},
-            {"negative", text("-7")},
-            {"not a number", text("NaN")},
-            {"words", text("three")},
-        };
+        std::map<std::string, Damage> forms;
+        for (const damage::Form& form : damage::Forms()) {
+            forms[form.name] = [this, &form](const std::string& file) {
+                const std::string text = form.text(files.Read(file).value_or("12"));
+                files.Write(file, form.value ? InEveryField(file, text) : text);
+                if (form.size != 0) {
+                    std::filesystem::resize_file(files.Path() + '/' + file, form.size);
+                }
+            };
+        }
+        return forms;
     }
 
     void ExpectToPlayAndSave() {

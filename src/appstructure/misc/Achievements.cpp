@@ -1,6 +1,7 @@
 #include "appstructure/misc/Achievements.h"
 
 #include "KVR_Vantle/Global.h"
+#include "KVR_Vantle/data/DataLoader.h"
 #include "KVR_Vantle/social/SocialGamingManager.h"
 #include "appstructure/misc/AchievementTable.h"
 #include "appstructure/misc/Leaderboards.h"
@@ -11,11 +12,11 @@
 #include "platform/services/GameService.h"
 
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -50,60 +51,64 @@ double SaveCompletion(std::string_view fileName, double fraction) {
     return completion * PERCENT;
 }
 
-/// What one tier's file says of the count at the last check: that count exactly, or, once the tier is complete, at
-/// least its target.
+/// What one tier's file says of the starred levels at the last check: the counts from `low` to `high`. Below its
+/// target a tier names the count; from its target on, it says only that the tier is complete.
 struct Claim {
-    int count = 0;
-    bool atLeast = false;
+    int low = 0;
+    int high = 0;
 
-    bool Allows(int other) const { return atLeast ? other >= count : other == count; }
+    bool Allows(int count) const { return low <= count && count <= high; }
+    bool Names(int count) const { return low == count && high == count; }
 };
 
-/// A file that was never written, or cannot be read, claims nothing.
+/// A file claims the counts for which the game would have written just what it holds. One that was never written,
+/// or is damaged into anything else, claims nothing.
 std::optional<Claim> ReadClaim(const Row& tier) {
-    const double fraction = save_file::ReadFraction(tier.file);
-    if (fraction <= 0) {
-        return std::nullopt;
-    }
-    if (fraction >= 1 - COMPLETION_TOLERANCE) {
-        return Claim{tier.target, true};
-    }
-    return Claim{static_cast<int>(std::lround(fraction * tier.target)), false};
-}
-
-/// How many of the claims allow that count.
-std::ptrdiff_t Support(const std::vector<Claim>& claims, int count) {
-    return std::ranges::count_if(claims, [count](const Claim& claim) { return claim.Allows(count); });
-}
-
-/// The largest count, up to `limit`, that a claim names and at least `support` of the claims allow.
-std::optional<int> LargestAllowed(const std::vector<Claim>& claims, std::ptrdiff_t support, int limit) {
-    std::optional<int> largest;
-    for (const Claim& claim : claims) {
-        if (claim.count <= limit && claim.count > largest.value_or(-1) && Support(claims, claim.count) >= support) {
-            largest = claim.count;
+    const std::string text = Global::DataLoaderRef->LoadFromTextFile(tier.file);
+    for (int count = 0; count < tier.target; ++count) {
+        if (save_file::HoldsFraction(text, static_cast<double>(count) / tier.target)) {
+            return Claim{count, count};
         }
     }
-    return largest;
+    if (save_file::HoldsFraction(text, 1)) {
+        return Claim{tier.target, AppRegistry::NUM_LEVELS};
+    }
+    return std::nullopt;
 }
 
-/// The starred levels at the last check, even in an earlier run: the count that most of the tiers' files allow. Each
-/// file may be lost or damaged on its own, so where that count is more than the player has starred, a count within
-/// it that all but one of those files allow is taken instead: the odd file is the damaged one. A lost file thus costs
-/// no steps, and a damaged one spoils no more than its own tier, while lost star files do not count old levels again.
+/// The starred levels at the last check, even in an earlier run. Every tier's file was written from that count, and
+/// any one of them may since have been lost or damaged on its own, so the count is the one that most files allow.
+/// Between equals, the one that more files name wins, since a complete tier only says "at least"; and then the largest
+/// within the levels starred now, the nearest to them beyond it. The levels starred now never overrule a count that
+/// more files allow: star files may be lost, and their levels were counted already.
+///
+/// Two faults are beyond any rule. A file damaged into just what the game writes for another count claims that count
+/// as a sound file would. And a count that only one file names is lost with that file: from the third tier's target
+/// on, the hardest tier alone holds the exact count, and the others say only "at least" (so the count is then taken as
+/// high as the starred levels allow, which tells too few steps rather than count old levels again).
 int CountAtLastCheck(const std::vector<Row>& tiers, int starred) {
     std::vector<Claim> claims;
-    std::ptrdiff_t most = 0;
     for (const Row& tier : tiers) {
         if (const std::optional<Claim> claim = ReadClaim(tier)) {
             claims.push_back(*claim);
         }
     }
-    for (const Claim& claim : claims) {
-        most = std::max(most, Support(claims, claim.count));
+    // Compared as a whole: more files allowing it, more naming it, within the starred levels, nearest to them.
+    using Merit = std::tuple<std::ptrdiff_t, std::ptrdiff_t, bool, int>;
+    std::optional<Merit> best;
+    int count = 0;
+    for (int candidate = 0; candidate <= AppRegistry::NUM_LEVELS; ++candidate) {
+        const auto allowing =
+            std::ranges::count_if(claims, [&](const Claim& claim) { return claim.Allows(candidate); });
+        const auto naming = std::ranges::count_if(claims, [&](const Claim& claim) { return claim.Names(candidate); });
+        const bool within = candidate <= starred;
+        const Merit merit{allowing, naming, within, within ? candidate : -candidate};
+        if (allowing > 0 && (!best || merit > *best)) {
+            best = merit;
+            count = candidate;
+        }
     }
-    const int best = LargestAllowed(claims, most, std::numeric_limits<int>::max()).value_or(0);
-    return best <= starred ? best : LargestAllowed(claims, most - 1, starred).value_or(best);
+    return count;
 }
 
 template <typename Kind>

@@ -29,6 +29,14 @@ std::optional<double> ParseNumber(std::string_view text) {
     return number;
 }
 
+/// Room for the smallest double written without an exponent.
+using FractionText = std::array<char, 330>;
+
+std::string_view Format(double fraction, FractionText& text) {
+    const char* const end = std::to_chars(text.begin(), text.end(), fraction, std::chars_format::fixed).ptr;
+    return {text.data(), end};
+}
+
 double ParseUpTo(std::string_view text, double max) {
     const double number = ParseNumber(Trim(text)).value_or(0);
     return number > 0 ? std::min(number, max) : 0;
@@ -53,10 +61,13 @@ double ReadFraction(std::string_view name) {
 }
 
 void WriteFraction(std::string_view name, double fraction) {
-    // Room for the smallest double written without an exponent.
-    std::array<char, 330> text{};
-    char* const end = std::to_chars(text.begin(), text.end(), fraction, std::chars_format::fixed).ptr;
-    Global::DataLoaderRef->WriteToTextFile({text.data(), end}, name);
+    FractionText text{};
+    Global::DataLoaderRef->WriteToTextFile(Format(fraction, text), name);
+}
+
+bool HoldsFraction(std::string_view text, double fraction) {
+    FractionText written{};
+    return Trim(text) == Format(fraction, written);
 }
 
 void CreateIfMissing(std::string_view name) {

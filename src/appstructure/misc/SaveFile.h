@@ -15,6 +15,8 @@ void WriteCount(std::string_view name, int count);
 double ReadFraction(std::string_view name);
 /// Writes the shortest decimal text that reads back as the same number.
 void WriteFraction(std::string_view name, double fraction);
+/// Whether the text is just what `WriteFraction` writes for the fraction, blanks around it aside.
+bool HoldsFraction(std::string_view text, double fraction);
 
 /// Creates an empty file, but leaves an existing one as it is.
 void CreateIfMissing(std::string_view name);

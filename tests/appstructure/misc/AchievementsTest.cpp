@@ -1,25 +1,32 @@
 #include "appstructure/misc/Achievements.h"
 
 #include "KVR_Vantle/Global.h"
+#include "KVR_Vantle/data/DataLoader.h"
 #include "KVR_Vantle/social/SocialGamingManager.h"
 #include "appstructure/misc/Leaderboards.h"
 #include "appstructure/misc/Player.h"
 #include "appstructure/misc/StarsManager.h"
 #include "appstructure/repositories/AppRegistry.h"
+#include "support/Damage.h"
 #include "support/Driver.h"
 #include "support/EarlierRun.h"
 #include "support/ScriptedServices.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
+#include <functional>
 #include <set>
 
 namespace brisel {
 namespace {
 
 using testing::Contains;
+using testing::Each;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
+using testing::Le;
 using testing::UnorderedElementsAre;
 using Kind = platform::GameService::Kind;
 
@@ -175,6 +182,132 @@ TEST(Achievements, StarredLevelsWhoseStarFilesAreLostAreNotCountedAgain) {
 
     StarsManager::SaveStarData(0, 1);
     EXPECT_THAT(game.Check(), Contains("increment brisel.levels_4 1"));
+}
+
+/// The tiers of the starred levels, from the first to the hardest, and what a check tells each of them.
+class StarredLevelsAtTheLastCheck {
+public:
+    static constexpr std::array<std::string_view, 4> TIERS{Achievements::LEVELS_1, Achievements::LEVELS_2,
+                                                           Achievements::LEVELS_3, Achievements::LEVELS_4};
+    static constexpr std::array<std::string_view, 4> FILES{"levels1", "levels2", "levels3", "levels4"};
+
+    explicit StarredLevelsAtTheLastCheck(SignedInGame& game) : _game(game) {}
+
+    /// Starts over from a check at which this many levels were starred: it tells each tier all of them.
+    void CheckedAt(int starred) {
+        for (const std::string_view file : FILES) {
+            Global::DataLoaderRef->DeleteFile(file);
+        }
+        Star(starred);
+        ASSERT_THAT(Check(), Each(starred));
+    }
+
+    static void Star(int levels) {
+        AppRegistry::starsEarned.fill(0);
+        std::fill_n(AppRegistry::starsEarned.begin(), levels, 1);
+    }
+
+    /// The steps told to each tier.
+    std::array<int, 4> Check() {
+        std::array<int, 4> steps{};
+        for (const std::string& sent : _game.Check()) {
+            for (std::size_t tier = 0; tier < TIERS.size(); ++tier) {
+                const std::string start = "increment " + std::string(TIERS[tier]) + ' ';
+                if (sent.starts_with(start)) {
+                    steps[tier] = std::stoi(sent.substr(start.size()));
+                }
+            }
+        }
+        return steps;
+    }
+
+    static std::vector<std::string> Files() {
+        std::vector<std::string> texts;
+        for (const std::string_view file : FILES) {
+            texts.push_back(Global::DataLoaderRef->LoadFromTextFile(file));
+        }
+        return texts;
+    }
+
+private:
+    SignedInGame& _game;
+};
+
+/// One count in every band that the tiers' targets make, and the bands' ends.
+constexpr int COUNTS_AT_THE_LAST_CHECK[] = {0, 1, 3, 4, 9, 15, 16, 24, 31, 32, 40, 95, 96};
+
+TEST(Achievements, StarredLevelsAtTheLastCheckAreToldOnlyTheirGrowth) {
+    const DataDirectory files(DataDirectory::Place::MEMORY);
+    SignedInGame game(files);
+    StarredLevelsAtTheLastCheck levels(game);
+    for (const int checked : COUNTS_AT_THE_LAST_CHECK) {
+        // Fewer starred now is star files lost: their levels were told already.
+        for (const int starred : {checked, std::min(checked + 3, AppRegistry::NUM_LEVELS), std::max(checked - 3, 0)}) {
+            SCOPED_TRACE(std::to_string(checked) + " starred and told, " + std::to_string(starred) + " now");
+            levels.CheckedAt(checked);
+            const std::vector<std::string> written = levels.Files();
+            levels.Star(starred);
+            EXPECT_THAT(levels.Check(), Each(std::max(starred - checked, 0)));
+            if (starred <= checked) {
+                EXPECT_EQ(levels.Files(), written);
+            }
+        }
+    }
+}
+
+TEST(Achievements, StarredLevelsAtTheLastCheckSurviveAnySingleFaultyFile) {
+    struct Fault {
+        std::string name;
+        std::function<std::string(const std::string& held)> text; ///< Null when the file is lost.
+    };
+    std::vector<Fault> faults{{"lost", nullptr}};
+    for (const damage::Form& form : damage::Forms()) {
+        faults.push_back({form.name, form.text});
+    }
+    faults.push_back({"complete", [](const std::string& /*held*/) { return "1"; }});
+    // Short of its last figure, a count below the target is a number that the game never writes; "0" and "1" are left
+    // empty.
+    faults.push_back(
+        {"cut to a number never written", [](const std::string& held) { return held.substr(0, held.size() - 1); }});
+
+    const DataDirectory files(DataDirectory::Place::MEMORY);
+    SignedInGame game(files);
+    StarredLevelsAtTheLastCheck levels(game);
+    const auto checkAfter = [&](int checked, int starred, const std::string& file, const Fault& fault) {
+        levels.CheckedAt(checked);
+        if (fault.text) {
+            Global::DataLoaderRef->WriteToTextFile(fault.text(Global::DataLoaderRef->LoadFromTextFile(file)), file);
+        } else {
+            Global::DataLoaderRef->DeleteFile(file);
+        }
+        levels.Star(starred);
+        return levels.Check();
+    };
+    for (const int checked : COUNTS_AT_THE_LAST_CHECK) {
+        for (const int gained : {3, 24}) {
+            const int starred = std::min(checked + gained, AppRegistry::NUM_LEVELS);
+            for (std::size_t faulty = 0; faulty < levels.FILES.size(); ++faulty) {
+                for (const Fault& fault : faults) {
+                    const std::string file(levels.FILES[faulty]);
+                    SCOPED_TRACE(std::to_string(checked) + " starred and told, " + std::to_string(starred) + " now, " +
+                                 file + ' ' + fault.name);
+                    const std::array<int, 4> steps = checkAfter(checked, starred, file, fault);
+                    // From the third tier's target on, the hardest tier alone holds the exact count, and no rule can
+                    // recover it from files that say only "at least". Its loss tells too few steps, never a level
+                    // twice.
+                    if (faulty == 3 && checked >= 32 && checked < AppRegistry::NUM_LEVELS) {
+                        EXPECT_THAT(steps, Each(Le(starred - checked)));
+                        continue;
+                    }
+                    for (std::size_t tier = 0; tier < steps.size(); ++tier) {
+                        if (tier != faulty || !fault.text) {
+                            EXPECT_EQ(steps[tier], starred - checked) << levels.TIERS[tier];
+                        }
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST(Achievements, GameCenterHearsEachTiersOwnCompletionAndDamageCountsAsNone) {

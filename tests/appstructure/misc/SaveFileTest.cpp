@@ -29,6 +29,11 @@ TEST(SaveFile, AFractionIsShortPlainAndReadsBackTheSame) {
         save_file::WriteFraction("file", fraction);
         EXPECT_EQ(game.SavedFile("file"), text);
         EXPECT_EQ(save_file::ReadFraction("file"), fraction);
+        EXPECT_TRUE(save_file::HoldsFraction(std::string(text) + "\n", fraction)) << text;
+    }
+    // The same number in another text is not what the game writes.
+    for (const std::string_view text : {"0.250", ".25", "2.5e-1", "0.25x", ""}) {
+        EXPECT_FALSE(save_file::HoldsFraction(text, 0.25)) << text;
     }
 }
 
