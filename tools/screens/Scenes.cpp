@@ -197,6 +197,20 @@ void ScrollToEnd(Driver& game) {
     }
 }
 
+/// Turns the wheel over the middle of the screen until the text stands in the upper part of the view.
+Play ScrollUpTo(std::string_view text) {
+    return [=](Driver& game) {
+        const platform::Point center{Global::StageRef->stageWidth / 2, Global::StageRef->stageHeight / 2};
+        const platform::TextField* field = game.FindText(text);
+        if (field == nullptr) {
+            throw std::runtime_error("there is no text " + std::string(text) + " to scroll to");
+        }
+        for (int notch = 0; notch < 100 && field->StageBounds().y > center.y * 0.6; ++notch) {
+            game.Wheel(center, 1);
+        }
+    };
+}
+
 void OpenFirstLeaderboard(Driver& game) {
     game.TapPicture(Assets::googleGames_button_leaderboards);
     menus::TapTile(game, 0);
@@ -269,6 +283,10 @@ std::vector<Scene> MakeScenes() {
          platform::Device::IOS},
 
         {"view-achievements", Steps(ranked, Tap(Assets::googleGames_button_achievements))},
+        {"view-achievements-shapes",
+         Steps(ranked, Tap(Assets::googleGames_button_achievements), ScrollUpTo("Architect"))},
+        {"view-achievements-feats",
+         Steps(ranked, Tap(Assets::googleGames_button_achievements), ScrollUpTo("Stardust"))},
         {"view-achievements-end", Steps(Ranked({8000}), Tap(Assets::gameCenter_button_achievements), ScrollToEnd),
          platform::Device::IOS},
         {"view-leaderboard", Steps(ranked, OpenFirstLeaderboard)},

@@ -49,15 +49,15 @@ inline constexpr auto ACHIEVEMENTS = std::to_array<Row>({
     {Achievements::SCORE_3, "Treasure Trove", "Score 10,000,000 points in all", SCORE, 10'000'000},
     {Achievements::SCORE_4, "Astronomical", "Score 100,000,000 points in all", SCORE, 100'000'000},
 
-    {Achievements::MATCH_L_1, "Cornered", "Make 10 L matches or plasma bursts", L_MATCHES, 10, "boxer1"},
-    {Achievements::MATCH_L_2, "Right Angle", "Make 50 L matches or plasma bursts", L_MATCHES, 50, "boxer2"},
-    {Achievements::MATCH_L_3, "Corner Stone", "Make 100 L matches or plasma bursts", L_MATCHES, 100, "boxer3"},
-    {Achievements::MATCH_L_4, "Architect", "Make 250 L matches or plasma bursts", L_MATCHES, 250, "boxer4"},
+    {Achievements::MATCH_L_1, "Cornered", "Make 10 L matches or Plasma Bursts", L_MATCHES, 10, "boxer1"},
+    {Achievements::MATCH_L_2, "Right Angle", "Make 50 L matches or Plasma Bursts", L_MATCHES, 50, "boxer2"},
+    {Achievements::MATCH_L_3, "Corner Stone", "Make 100 L matches or Plasma Bursts", L_MATCHES, 100, "boxer3"},
+    {Achievements::MATCH_L_4, "Architect", "Make 250 L matches or Plasma Bursts", L_MATCHES, 250, "boxer4"},
 
-    {Achievements::MATCH_T_1, "Tee Off", "Make 10 T matches or lightning strikes", T_MATCHES, 10, "crossT1"},
-    {Achievements::MATCH_T_2, "Crossroads", "Make 50 T matches or lightning strikes", T_MATCHES, 50, "crossT2"},
-    {Achievements::MATCH_T_3, "To a T", "Make 100 T matches or lightning strikes", T_MATCHES, 100, "crossT3"},
-    {Achievements::MATCH_T_4, "Southern Cross", "Make 250 T matches or lightning strikes", T_MATCHES, 250, "crossT4"},
+    {Achievements::MATCH_T_1, "Tee Off", "Make 10 T matches or Almighty Lightnings", T_MATCHES, 10, "crossT1"},
+    {Achievements::MATCH_T_2, "Crossroads", "Make 50 T matches or Almighty Lightnings", T_MATCHES, 50, "crossT2"},
+    {Achievements::MATCH_T_3, "To a T", "Make 100 T matches or Almighty Lightnings", T_MATCHES, 100, "crossT3"},
+    {Achievements::MATCH_T_4, "Southern Cross", "Make 250 T matches or Almighty Lightnings", T_MATCHES, 250, "crossT4"},
 
     {Achievements::MATCH_4_1, "Quartet", "Line up four jewels 10 times", FOURS, 10, "match4_1"},
     {Achievements::MATCH_4_2, "Foursquare", "Line up four jewels 50 times", FOURS, 50, "match4_2"},
@@ -74,7 +74,7 @@ inline constexpr auto ACHIEVEMENTS = std::to_array<Row>({
     {Achievements::ROCKS_3, "Meteor Shower", "Destroy 100 meteors", ROCKS, 100, "rocks3"},
     {Achievements::ROCKS_4, "Stardust", "Destroy 250 meteors", ROCKS, 250, "rocks4"},
 
-    {Achievements::MATCH_TYPES, "Full Set", "In a level: 3, 4, 5, an L or burst, a T or strike"},
+    {Achievements::MATCH_TYPES, "Full Set", "Match 3, 4, 5, L and T in one level"},
     {Achievements::CHAIN_REACTION, "Chain Reaction", "Set off 6 more matches with one swap"},
     {Achievements::QUICKDRAW, "Quickdraw", "Make 100 matching swaps in a score level"},
     {Achievements::RING_IN_ONE, "Love at First Sight", "Clear a heart in the first second or move"},

@@ -3,6 +3,7 @@
 #include "KVR_Vantle/social/SocialGamingManager.h"
 #include "appstructure/misc/AchievementTable.h"
 #include "appstructure/repositories/AppAssetStore.h"
+#include "platform/display/TextField.h"
 #include "support/Dialogs.h"
 #include "support/EarlierRun.h"
 #include "support/Menus.h"
@@ -27,6 +28,20 @@ struct Phone {
     std::string_view leaderboards;
 };
 
+/// A row's right margin is where its progress ends, and no other text of the row passes it.
+void ExpectToEndByTheRightMargin(Driver& game, std::string_view text) {
+    const platform::TextField* field = game.FindText(text);
+    ASSERT_NE(field, nullptr) << text;
+    double margin = 0;
+    WalkFrom(*field->Parent()->Parent(), [&](const platform::DisplayObject& object) {
+        if (const auto* other = dynamic_cast<const platform::TextField*>(&object); other && other->Text() != text) {
+            margin = std::max(margin, other->StageBounds().Right());
+        }
+        return true;
+    });
+    EXPECT_LE(field->StageBounds().Right(), margin) << text;
+}
+
 class GamesButtonTest : public testing::TestWithParam<Phone> {
 protected:
     HarnessOptions Options() const { return {.device = phone.device, .dataDirectory = directory.Path()}; }
@@ -37,7 +52,7 @@ protected:
         EXPECT_TRUE(game.ShowsText(phone.footnote));
         std::map<std::string_view, std::string> progress;
         for (const auto& row : achievement_table::ACHIEVEMENTS) {
-            EXPECT_TRUE(game.ShowsText(row.description)) << row.name;
+            ExpectToEndByTheRightMargin(game, row.description);
             progress[row.name] = dialogs::ProgressOf(game, row.name);
         }
         dialogs::CloseView(game);
