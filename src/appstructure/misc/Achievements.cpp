@@ -78,9 +78,9 @@ std::optional<Claim> ReadClaim(const Row& tier) {
 
 /// The starred levels at the last check, even in an earlier run. Every tier's file was written from that count, and
 /// any one of them may since have been lost or damaged on its own, so the count is the one that most files allow.
-/// Between equals, the one that more files name wins, since a complete tier only says "at least"; and then the largest
-/// within the levels starred now, the nearest to them beyond it. The levels starred now never overrule a count that
-/// more files allow: star files may be lost, and their levels were counted already.
+/// Between equals, the one that more files name wins, since a complete tier only says "at least"; then the largest
+/// that is no more than the levels starred now, or failing that the smallest. The levels starred now never overrule a
+/// count that more files allow: star files may be lost, and their levels were counted already.
 ///
 /// Two faults are beyond any rule. A file damaged into just what the game writes for another count claims that count
 /// as a sound file would. And a count that only one file names is lost with that file: from the third tier's target
@@ -93,7 +93,7 @@ int CountAtLastCheck(const std::vector<Row>& tiers, int starred) {
             claims.push_back(*claim);
         }
     }
-    // Compared as a whole: more files allowing it, more naming it, within the starred levels, nearest to them.
+    // Compared in this order: more files allowing it, more naming it, within the starred levels, nearest to them.
     using Merit = std::tuple<std::ptrdiff_t, std::ptrdiff_t, bool, int>;
     std::optional<Merit> best;
     int count = 0;
