@@ -188,6 +188,24 @@ TEST_F(LocalGameServiceTest, ADragEndsWhereverItsFingerLiftsAndTheListThenIgnore
     }
 }
 
+TEST_F(LocalGameServiceTest, ASecondFingerNeitherSteersNorEndsTheDragOfTheFirst) {
+    Service service(directory);
+    service.games.ShowAchievements();
+    const auto heightOf = [&](const std::string& name) { return service.FindText(name)->StageBounds().y; };
+    const double top = heightOf("Feat");
+
+    service.Press({320, 700});
+    service.MoveTo({320, 650});
+    service.Press({320, 600}, 1);
+    service.MoveTo({320, 500}, 1);
+    service.Release({320, 500}, 1);
+    EXPECT_EQ(heightOf("Feat"), top - 50);
+
+    service.MoveTo({320, 600});
+    EXPECT_EQ(heightOf("Feat"), top - 100);
+    service.Release({320, 600});
+}
+
 TEST_F(LocalGameServiceTest, TheWheelScrollsTheListAnEighthOfItsWindowANotchUpToItsEnds) {
     Service service(directory);
     service.games.ShowAchievements();
