@@ -1,8 +1,16 @@
 #include "platform/Events.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace brisel::platform {
+
+void ThrowMismatch(const Event& event, std::string_view taken) {
+    const std::string_view given =
+        VisitStruct(event.Kind(), []<class Given>(std::type_identity<Given>) { return Given::STRUCT_NAME; });
+    throw std::logic_error("A handler that takes a " + std::string(taken) + " was given the event \"" +
+                           std::string(event.type) + "\", whose struct is " + std::string(given) + ".");
+}
 
 void EventDispatcher::AddEventListener(std::string_view type, const Handler& handler, int priority) {
     std::erase_if(_subscriptions, [](const Subscription& subscription) { return !subscription.handler; });

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <concepts>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -15,13 +16,38 @@ namespace brisel::platform {
 
 class DisplayObject;
 
+/// Which of the structs below an event is. A handler checks it before it takes the event as the struct that it
+/// expects, since taking a wheel's event as a touch's would read what is not there.
+enum class EventKind : std::uint8_t { PLAIN, TOUCH, WHEEL };
+
 /// A named notification.
+///
+/// Events are not copied: a copy into a base would keep the kind of what it was copied from, and lie about itself.
 struct Event {
+    static constexpr std::string_view STRUCT_NAME = "Event";
+
+    Event() = default;
+    explicit Event(std::string_view name) : type(name) {}
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+    ~Event() = default;
+
+    EventKind Kind() const { return _kind; }
+
     std::string_view type;
+
+protected:
+    /// For the structs that derive from this one, each of which names its own kind.
+    explicit Event(EventKind kind) : _kind(kind) {}
+
+private:
+    EventKind _kind = EventKind::PLAIN;
 };
 
 /// Something done at a point of the screen. It starts at the object there and travels up to the stage.
 struct PointerEvent : Event {
+    static constexpr std::string_view STRUCT_NAME = "PointerEvent";
+
     /// Where it happened, in stage pixels.
     Point stage;
     /// The innermost object there.
@@ -33,10 +59,14 @@ struct PointerEvent : Event {
 
     /// Keeps the event from travelling beyond `currentTarget`.
     void StopPropagation() { stopped = true; }
+
+protected:
+    explicit PointerEvent(EventKind kind) : Event(kind) {}
 };
 
 /// A step of a finger's contact with the screen.
 struct TouchEvent : PointerEvent {
+    static constexpr std::string_view STRUCT_NAME = "TouchEvent";
     static constexpr std::string_view BEGIN = "touchBegin";
     static constexpr std::string_view MOVE = "touchMove";
     static constexpr std::string_view END = "touchEnd";
@@ -45,12 +75,17 @@ struct TouchEvent : PointerEvent {
     /// The finger came down and went up on the same object; follows `END`.
     static constexpr std::string_view TAP = "touchTap";
 
+    TouchEvent() : PointerEvent(EventKind::TOUCH) {}
+
     int finger = 0;
 };
 
 /// A turn of the mouse wheel, at the pointer.
 struct WheelEvent : PointerEvent {
+    static constexpr std::string_view STRUCT_NAME = "WheelEvent";
     static constexpr std::string_view WHEEL = "wheel";
+
+    WheelEvent() : PointerEvent(EventKind::WHEEL) {}
 
     /// Notches towards the player, which reads on down a page; negative away. A precise wheel gives fractions.
     double notches = 0;
@@ -60,8 +95,41 @@ struct WheelEvent : PointerEvent {
     double ScrollDistance(double viewHeight) const { return notches * viewHeight / 8; }
 };
 
+/// Calls `visit` with a `std::type_identity` of the struct that an event of that kind is.
+template <class Visit>
+constexpr auto VisitStruct(EventKind kind, Visit visit) {
+    switch (kind) {
+    case EventKind::TOUCH:
+        return visit(std::type_identity<TouchEvent>{});
+    case EventKind::WHEEL:
+        return visit(std::type_identity<WheelEvent>{});
+    case EventKind::PLAIN:
+        break;
+    }
+    return visit(std::type_identity<Event>{});
+}
+
+/// Throws the misuse of giving a handler that takes a `taken` an event that is not one.
+[[noreturn]] void ThrowMismatch(const Event& event, std::string_view taken);
+
+/// The event as what a handler's parameter refers to, such as a `const TouchEvent&`. Throws when the event is not of
+/// that struct, where a cast would be undefined.
+template <class Parameter>
+Parameter EventAs(Event& event) {
+    using Struct = std::remove_cvref_t<Parameter>;
+    static_assert(std::is_lvalue_reference_v<Parameter> && std::derived_from<Struct, Event>,
+                  "a handler takes nothing or a reference to an event");
+    const bool isOne = VisitStruct(
+        event.Kind(), []<class Given>(std::type_identity<Given>) { return std::derived_from<Given, Struct>; });
+    if (!isOne) {
+        ThrowMismatch(event, Struct::STRUCT_NAME);
+    }
+    return static_cast<Parameter>(event);
+}
+
 /// A function that answers events: a member function with its object, `{this, &Popup::OnClose}`, or a static
-/// function. It takes nothing, an `Event&`, or the event's own kind, such as a `TouchEvent&`.
+/// function. It takes nothing, or a reference to an event of a kind, such as an `Event&` or a `const TouchEvent&`; it
+/// is given only events of that kind, and any other is the caller's mistake, which throws.
 ///
 /// Handlers can be compared, which is how one is unsubscribed, and fall silent when their object is destroyed.
 class Handler {
@@ -75,23 +143,15 @@ public:
         _invoke = [](const Handler& self, Event& event) {
             const auto stored = self.Stored<Method>();
             auto* object = static_cast<Owner*>(self._object);
-            if constexpr (std::is_invocable_v<Method, Owner*>) {
-                (object->*stored)();
-            } else if constexpr (std::is_invocable_v<Method, Owner*, Event&>) {
-                (object->*stored)(event);
-            } else if constexpr (std::is_invocable_v<Method, Owner*, TouchEvent&>) {
-                (object->*stored)(static_cast<TouchEvent&>(event));
-            } else {
-                (object->*stored)(static_cast<WheelEvent&>(event));
-            }
+            Deliver(ParametersOf(stored), event, [&](auto&... taken) { (object->*stored)(taken...); });
         };
     }
 
-    template <class... Argument>
-    Handler(void (*function)(Argument...)) { // NOLINT(google-explicit-constructor): a function is a handler
+    template <class... Parameter>
+    Handler(void (*function)(Parameter...)) { // NOLINT(google-explicit-constructor): a function is a handler
         Store(function);
-        _invoke = [](const Handler& self, [[maybe_unused]] Event& event) {
-            self.Stored<void (*)(Argument...)>()(static_cast<Argument>(event)...);
+        _invoke = [](const Handler& self, Event& event) {
+            Deliver(Parameters<Parameter...>{}, event, self.Stored<void (*)(Parameter...)>());
         };
     }
 
@@ -103,6 +163,26 @@ public:
     bool operator==(const Handler& other) const { return _object == other._object && _function == other._function; }
 
 private:
+    template <class... Parameter>
+    struct Parameters {};
+
+    /// What a member function takes, whatever its class, its result and its constness.
+    template <class Result, class Class, class... Parameter>
+    static Parameters<Parameter...> ParametersOf(Result (Class::*)(Parameter...)) {
+        return {};
+    }
+    template <class Result, class Class, class... Parameter>
+    static Parameters<Parameter...> ParametersOf(Result (Class::*)(Parameter...) const) {
+        return {};
+    }
+
+    /// Calls `function` with what it takes of the event.
+    template <class... Parameter, class Function>
+    static void Deliver(Parameters<Parameter...> /*taken*/, Event& event, Function function) {
+        static_assert(sizeof...(Parameter) <= 1, "a handler takes nothing or a reference to an event");
+        function(EventAs<Parameter>(event)...);
+    }
+
     template <class Function>
     void Store(Function function) {
         static_assert(sizeof function <= sizeof _function);

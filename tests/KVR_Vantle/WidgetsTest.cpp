@@ -195,6 +195,21 @@ TEST_F(ScrollableSpriteTest, ADragEndsWhereverItsFingerLiftsAndTheViewThenIgnore
     EXPECT_EQ(framework.ListenerCount(), removedWhileDragged);
 }
 
+TEST_F(ScrollableSpriteTest, ASecondFingerNeitherSteersNorEndsTheDragOfTheFirst) {
+    framework.Press({50, 200});
+    framework.MoveTo({50, 170});
+    // Down on the view, along it, off it and up beside it.
+    framework.Press({50, 100}, 1);
+    framework.MoveTo({50, 40}, 1);
+    framework.MoveTo({200, 40}, 1);
+    framework.Release({200, 40}, 1);
+    EXPECT_EQ(Scrolled(), 30);
+
+    framework.MoveTo({50, 140});
+    EXPECT_EQ(Scrolled(), 60);
+    framework.Release({50, 140});
+}
+
 TEST_F(ScrollableSpriteTest, TheWheelScrollsAnEighthOfTheViewANotchWithinTheContentAndOnlyOverTheView) {
     // Notches towards the player, and the distance scrolled from the top after them.
     for (const auto& [notches, scrolled] : {std::pair{1.0, 30.0}, {0.5, 45}, {10, 160}, {-2, 100}, {-10, 0}}) {

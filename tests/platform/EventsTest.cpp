@@ -1,7 +1,8 @@
 #include "platform/Events.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include <array>
 #include <functional>
 
 namespace brisel::platform {
@@ -76,6 +77,66 @@ TEST_F(EventsTest, AHandlerMayDestroyTheSource) {
     Subscribe(b);
     a.then = [&] { source.reset(); };
     EXPECT_EQ(Send(), "a");
+}
+
+/// Handlers of each kind of event, which note what they were given.
+struct Taker : Tracked {
+    void Nothing() { called = true; }
+    void AnyEvent(Event& event) { Hear(event); }
+    void Pointer(PointerEvent& pointer) { Hear(pointer); }
+    void Touch(const TouchEvent& touch) { Hear(touch); }
+    static void FreeTouch(TouchEvent& touch) { Hear(touch); }
+    static void FreeWheel(const WheelEvent& wheel) { Hear(wheel); }
+
+    static void Hear(const Event& event) {
+        called = true;
+        heard = &event;
+    }
+
+    static inline bool called = false;
+    static inline const Event* heard = nullptr;
+};
+
+TEST(HandlerTest, RunsOnlyForTheKindsOfEventThatItsFunctionTakesAndThrowsForAnyOther) {
+    Event plain("plain");
+    TouchEvent touch;
+    touch.type = TouchEvent::BEGIN;
+    WheelEvent wheel;
+    wheel.type = WheelEvent::WHEEL;
+    const std::array<Event*, 3> events{&plain, &touch, &wheel};
+
+    Taker taker;
+    struct Case {
+        const char* takes;
+        Handler handler;
+        /// For the plain event, the touch and the wheel.
+        std::array<bool, 3> runs;
+    };
+    const Case cases[] = {{"nothing", {&taker, &Taker::Nothing}, {true, true, true}},
+                          {"Event&", {&taker, &Taker::AnyEvent}, {true, true, true}},
+                          {"PointerEvent&", {&taker, &Taker::Pointer}, {false, true, true}},
+                          {"const TouchEvent&", {&taker, &Taker::Touch}, {false, true, false}},
+                          {"TouchEvent&, free", &Taker::FreeTouch, {false, true, false}},
+                          {"const WheelEvent&, free", &Taker::FreeWheel, {false, false, true}}};
+    for (const Case& handlerCase : cases) {
+        for (std::size_t index = 0; index < events.size(); ++index) {
+            Event& event = *events[index];
+            SCOPED_TRACE(std::string(handlerCase.takes) + " given " + std::string(event.type));
+            Taker::called = false;
+            Taker::heard = nullptr;
+            if (handlerCase.runs[index]) {
+                EXPECT_NO_THROW(handlerCase.handler(event));
+                EXPECT_TRUE(Taker::called);
+                EXPECT_TRUE(Taker::heard == nullptr || Taker::heard == &event);
+            } else {
+                EXPECT_THROW(handlerCase.handler(event), std::logic_error);
+                EXPECT_FALSE(Taker::called);
+            }
+        }
+    }
+    EXPECT_THAT([&] { Handler (&Taker::FreeTouch)(wheel); },
+                testing::ThrowsMessage<std::logic_error>(testing::StrEq(
+                    "A handler that takes a TouchEvent was given the event \"wheel\", whose struct is WheelEvent.")));
 }
 
 } // namespace

@@ -96,12 +96,17 @@ std::optional<Input> WindowBackend::FromMouse(Input::Kind kind, Uint32 mouse, bo
     return Input{kind, MOUSE_FINGER, _window.ToStage({static_cast<double>(x), static_cast<double>(y)})};
 }
 
-Input WindowBackend::FromWheel(const SDL_MouseWheelEvent& wheel) const {
+std::optional<Input> WindowBackend::FromWheel(const SDL_MouseWheelEvent& wheel) const {
+    // The views scroll only up and down. A wheel turned only sideways, as a touchpad's swipe often is, would reach them
+    // as a turn of nothing, which still stops a list's glide.
+    if (wheel.preciseY == 0) {
+        return std::nullopt;
+    }
     // SDL counts a turn away from the player, which scrolls up, as positive; a system that scrolls the other way round
     // has already turned it.
-    return {Input::Kind::WHEEL, MOUSE_FINGER,
-            _window.ToStage({static_cast<double>(wheel.mouseX), static_cast<double>(wheel.mouseY)}),
-            -double{wheel.preciseY}};
+    return Input{Input::Kind::WHEEL, MOUSE_FINGER,
+                 _window.ToStage({static_cast<double>(wheel.mouseX), static_cast<double>(wheel.mouseY)}),
+                 -double{wheel.preciseY}};
 }
 
 Input WindowBackend::FromFinger(Input::Kind kind, const SDL_TouchFingerEvent& finger) const {

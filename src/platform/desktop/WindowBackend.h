@@ -27,7 +27,7 @@ public:
 private:
     std::optional<Input> Translate(const SDL_Event& event) const;
     std::optional<Input> FromMouse(Input::Kind kind, Uint32 mouse, bool primaryButton, int x, int y) const;
-    Input FromWheel(const SDL_MouseWheelEvent& wheel) const;
+    std::optional<Input> FromWheel(const SDL_MouseWheelEvent& wheel) const;
     Input FromFinger(Input::Kind kind, const SDL_TouchFingerEvent& finger) const;
 
     Size _stageSize;

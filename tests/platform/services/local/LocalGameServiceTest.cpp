@@ -44,6 +44,19 @@ struct Service : LocalDevice {
     std::vector<GameServiceNotice> notices;
 };
 
+/// A started game service with its list of achievements open.
+struct OpenList : Service {
+    explicit OpenList(const DataDirectory& directory) : Service(directory) {
+        games.ShowAchievements();
+        top = HeightOf("Feat");
+    }
+
+    double HeightOf(const std::string& name) { return FindText(name)->StageBounds().y; }
+
+    /// Where the first row is when the list is scrolled to its start.
+    double top = 0;
+};
+
 auto Answer(Request request, bool succeeded) {
     return testing::AllOf(Field(&GameServiceNotice::request, request), Field(&GameServiceNotice::succeeded, succeeded));
 }
@@ -143,33 +156,29 @@ TEST_F(LocalGameServiceTest, ADamagedOrForeignFileIsSetAsideAndStartedAnew) {
 }
 
 TEST_F(LocalGameServiceTest, TheListFollowsADragGlidesOnAndStopsAtItsEnds) {
-    Service service(directory);
-    service.games.ShowAchievements();
-    const auto heightOf = [&](const std::string& name) { return service.FindText(name)->StageBounds().y; };
-    const double top = heightOf("Feat");
+    OpenList service(directory);
 
     service.Press({320, 700});
     service.MoveTo({-20, 550});
     service.Wait(0.5);
     service.Release({-20, 550});
     service.Wait(1);
-    EXPECT_EQ(heightOf("Feat"), top - 150);
+    EXPECT_EQ(service.HeightOf("Feat"), service.top - 150);
 
     service.Drag({320, 700}, {320, 660});
     service.Wait(3);
-    EXPECT_LT(heightOf("Feat"), top - 300);
+    EXPECT_LT(service.HeightOf("Feat"), service.top - 300);
 
     service.Drag({320, 700}, {320, -9000});
     service.Wait(1);
-    EXPECT_THAT(heightOf("Filler " + std::to_string(FILLERS)), testing::AllOf(testing::Gt(650), testing::Lt(800)));
+    EXPECT_THAT(service.HeightOf("Filler " + std::to_string(FILLERS)),
+                testing::AllOf(testing::Gt(650), testing::Lt(800)));
     service.Drag({320, 700}, {320, 9000});
-    EXPECT_EQ(heightOf("Feat"), top);
+    EXPECT_EQ(service.HeightOf("Feat"), service.top);
 }
 
 TEST_F(LocalGameServiceTest, ADragEndsWhereverItsFingerLiftsAndTheListThenIgnoresFingersThatOnlyPassOver) {
-    Service service(directory);
-    service.games.ShowAchievements();
-    const auto heightOf = [&](const std::string& name) { return service.FindText(name)->StageBounds().y; };
+    OpenList service(directory);
 
     // On the page above the list, beyond the stage's edge, and beyond the dimming's reach.
     for (const Point lift : {Point{320, 150}, {-20, 550}, {-40'000, 550}}) {
@@ -178,33 +187,46 @@ TEST_F(LocalGameServiceTest, ADragEndsWhereverItsFingerLiftsAndTheListThenIgnore
         service.Release(lift);
         service.Wait(3);
 
-        const double scrolled = heightOf("Feat");
+        const double scrolled = service.HeightOf("Feat");
         service.Press({320, 140});
         service.MoveTo({320, 700});
         service.MoveTo({320, 500});
         service.Release({320, 500});
         service.Wait(3);
-        EXPECT_EQ(heightOf("Feat"), scrolled) << lift.x << ", " << lift.y;
+        EXPECT_EQ(service.HeightOf("Feat"), scrolled) << lift.x << ", " << lift.y;
     }
 }
 
+TEST_F(LocalGameServiceTest, ASecondFingerNeitherSteersNorEndsTheDragOfTheFirst) {
+    OpenList service(directory);
+
+    service.Press({320, 700});
+    service.MoveTo({320, 650});
+    service.Press({320, 600}, 1);
+    service.MoveTo({320, 500}, 1);
+    service.Release({320, 500}, 1);
+    EXPECT_EQ(service.HeightOf("Feat"), service.top - 50);
+
+    service.MoveTo({320, 600});
+    EXPECT_EQ(service.HeightOf("Feat"), service.top - 100);
+    service.Release({320, 600});
+}
+
 TEST_F(LocalGameServiceTest, TheWheelScrollsTheListAnEighthOfItsWindowANotchUpToItsEnds) {
-    Service service(directory);
-    service.games.ShowAchievements();
-    const auto heightOf = [&](const std::string& name) { return service.FindText(name)->StageBounds().y; };
-    const double top = heightOf("Feat");
+    OpenList service(directory);
     service.Drag({320, 700}, {320, -9000});
     service.Wait(1);
-    const double end = heightOf("Feat");
+    const double end = service.HeightOf("Feat");
     service.Drag({320, 700}, {320, 9000});
 
     // Notches towards the player, and where the first row is after them; the window is 522 pixels high.
-    for (const auto& [notches, height] : {std::pair{1.0, top - 65}, {-0.5, top - 33}, {100, end}, {-100, top}}) {
+    for (const auto& [notches, height] :
+         {std::pair{1.0, service.top - 65}, {-0.5, service.top - 33}, {100, end}, {-100, service.top}}) {
         service.Wheel({320, 600}, notches);
-        EXPECT_EQ(heightOf("Feat"), height) << notches;
+        EXPECT_EQ(service.HeightOf("Feat"), height) << notches;
     }
     service.Wheel({320, 176}, 1);
-    EXPECT_EQ(heightOf("Feat"), top);
+    EXPECT_EQ(service.HeightOf("Feat"), service.top);
 }
 
 } // namespace

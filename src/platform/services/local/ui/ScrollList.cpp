@@ -51,6 +51,10 @@ Pane& ScrollList::AddRow() {
 }
 
 void ScrollList::OnTouchBegin(const TouchEvent& touch) {
+    // The list follows one finger; a second one that comes down on it meanwhile has no hold of it.
+    if (_finger) {
+        return;
+    }
     _finger = touch.finger;
     _fingerY = touch.stage.y;
     _speed = 0;

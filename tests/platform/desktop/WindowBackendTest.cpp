@@ -1,0 +1,108 @@
+#include "platform/desktop/WindowBackend.h"
+
+#include "platform/Runtime.h"
+#include "platform/display/Stage.h"
+#include "support/DataDirectory.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <optional>
+
+namespace brisel::platform {
+namespace {
+
+/// Sets a variable of the environment for as long as it lives, and then puts back what was there.
+class Variable {
+public:
+    Variable(const char* name, const char* value) : _name(name) {
+        if (const char* before = std::getenv(name)) {
+            _before = before;
+        }
+        setenv(name, value, 1);
+    }
+    Variable(const Variable&) = delete;
+    Variable& operator=(const Variable&) = delete;
+    ~Variable() {
+        if (_before) {
+            setenv(_name, _before->c_str(), 1);
+        } else {
+            unsetenv(_name);
+        }
+    }
+
+private:
+    const char* _name;
+    std::optional<std::string> _before;
+};
+
+/// The desktop's back end, without the wait for the next frame, which has no part in where input goes.
+struct Unhurried : WindowBackend {
+    using WindowBackend::WindowBackend;
+    void SleepUntil(Duration /*time*/) override {}
+};
+
+/// A square that notes where each turn of the wheel that reaches it happened, and how far it went.
+struct Pad : Shape {
+    explicit Pad(Rect area) {
+        graphics.FillRect(area, 0, 0);
+        AddEventListener(WheelEvent::WHEEL, {this, &Pad::Hear});
+    }
+    void Hear(const WheelEvent& wheel) { turns.emplace_back(wheel.stage, wheel.notches); }
+
+    std::vector<std::pair<Point, double>> turns;
+};
+
+/// The desktop's own back end and a runtime on it, on SDL's dummy drivers, which show nothing and reach none of the
+/// computer's devices. Their desktop is smaller than the stage, so the window is too.
+struct WindowBackendTest : testing::Test {
+    Variable video{"SDL_VIDEODRIVER", "dummy"};
+    Variable audio{"SDL_AUDIODRIVER", "dummy"};
+    DataDirectory files;
+    Unhurried backend{{640, 960}};
+    Runtime runtime{backend, {.dataDirectory = files.Path()}};
+};
+
+TEST_F(WindowBackendTest, AWheelTurnedAwayFromThePlayerScrollsBackAtThePointersPlaceOnTheStageAndSidewaysNotAtAll) {
+    // Around three quarters of the stage's width and height, where three quarters of the window's must land.
+    Pad pad({430, 670, 100, 100});
+    runtime.GetStage().AddChild(pad);
+    const Size window = backend.GetWindow().GetSize();
+    ASSERT_LT(window.width, 640);
+
+    struct Turn {
+        float sideways;
+        /// SDL's: away from the player.
+        float up;
+        /// What reaches the stage: towards the player.
+        std::optional<double> notches;
+    };
+    for (const Turn turn : {Turn{0, 1, -1}, {0, -2, 2}, {0, 0.25F, -0.25}, {-1.5F, 1, -1}, {3, 0, std::nullopt}}) {
+        SCOPED_TRACE(testing::Message() << turn.sideways << ", " << turn.up);
+        SDL_Event event{};
+        event.wheel.type = SDL_MOUSEWHEEL;
+        event.wheel.x = static_cast<Sint32>(turn.sideways);
+        event.wheel.y = static_cast<Sint32>(turn.up);
+        event.wheel.preciseX = turn.sideways;
+        event.wheel.preciseY = turn.up;
+        event.wheel.mouseX = window.width * 3 / 4;
+        event.wheel.mouseY = window.height * 3 / 4;
+        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+        pad.turns.clear();
+        runtime.RunFrame();
+
+        if (!turn.notches) {
+            EXPECT_THAT(pad.turns, testing::IsEmpty());
+            continue;
+        }
+        ASSERT_EQ(pad.turns.size(), 1);
+        const auto [where, notches] = pad.turns[0];
+        // A pixel of the window is more than one of the stage.
+        EXPECT_NEAR(where.x, 480, 2);
+        EXPECT_NEAR(where.y, 720, 2);
+        EXPECT_EQ(notches, *turn.notches);
+    }
+}
+
+} // namespace
+} // namespace brisel::platform
