@@ -168,11 +168,11 @@ private:
 
     /// What a member function takes, whatever its class, its result and its constness.
     template <class Result, class Class, class... Parameter>
-    static Parameters<Parameter...> ParametersOf(Result (Class::*)(Parameter...)) {
+    static Parameters<Parameter...> ParametersOf(Result (Class::* /*method*/)(Parameter...)) {
         return {};
     }
     template <class Result, class Class, class... Parameter>
-    static Parameters<Parameter...> ParametersOf(Result (Class::*)(Parameter...) const) {
+    static Parameters<Parameter...> ParametersOf(Result (Class::* /*method*/)(Parameter...) const) {
         return {};
     }
 
