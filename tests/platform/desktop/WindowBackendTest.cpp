@@ -53,11 +53,10 @@ struct Pad : Shape {
     std::vector<std::pair<Point, double>> turns;
 };
 
-/// The desktop's own back end and a runtime on it, on SDL's dummy drivers, which show nothing and reach none of the
-/// computer's devices. Their desktop is smaller than the stage, so the window is too.
+/// The desktop's own back end and a runtime on it, on SDL's dummy video driver, which shows nothing; the test program
+/// keeps sound on its dummy driver too. The dummy desktop is smaller than the stage, so the window is too.
 struct WindowBackendTest : testing::Test {
     Variable video{"SDL_VIDEODRIVER", "dummy"};
-    Variable audio{"SDL_AUDIODRIVER", "dummy"};
     DataDirectory files;
     Unhurried backend{{640, 960}};
     Runtime runtime{backend, {.dataDirectory = files.Path()}};
