@@ -122,13 +122,11 @@ TEST_P(StorageFaultTest, AWonLevel) {
          "ratingPrompt.db"});
 }
 
-TEST_P(StorageFaultTest, AChest) {
-    StrikeEveryOperation(
-        [](Harness& game) {
-            PlayInto(game, NEW_LEVEL);
-            menus::EndLevel(game, StarsManager::GetTargetScore(3) + 1);
-        },
-        menus::OpenChest, {"powerUpCounts.txt"});
+// The chest's prize is saved with the rest of the result, before the chest shows.
+TEST_P(StorageFaultTest, AWinThatEarnsAChest) {
+    StrikeEveryOperation([](Harness& game) { PlayInto(game, NEW_LEVEL); },
+                         [](Harness& game) { menus::EndLevel(game, StarsManager::GetTargetScore(3) + 1); },
+                         {"powerUpCounts.txt", "stars3.vrq2", "score", "highScores.db"});
 }
 
 TEST_P(StorageFaultTest, ADailyClaim) {

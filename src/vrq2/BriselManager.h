@@ -67,6 +67,7 @@ private:
     void GameEndLogic();
     void BeginLevelEnd();
     void FinishLevelEnd();
+    void KeepResult() const;
     void ManageSaveFile() const;
 
     // The outlines measure the board, so it is built first.
@@ -93,6 +94,7 @@ private:
 
     StopWatch _gameEndDelay;
     bool _gameEndTimerStarted = false;
+    /// The chests have been offered, and the result kept: both happen once, in the first frame after the delay.
     bool _mysteryChestsShown = false;
     bool _success = false;
 };

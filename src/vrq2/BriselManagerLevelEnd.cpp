@@ -52,18 +52,9 @@ bool ChestsAreOwed(const Player& player) {
     return std::ranges::any_of(player.MysteryPrizeEarnedStates, std::identity{}) || StarsManager::IsNewThreeStarScore();
 }
 
-/// Saves the last level of the unbroken run of open ones.
-void SaveUnlockedLevels() {
-    const auto& unlocked = AppRegistry::LevelsUnlocked;
-    const auto openLevels = static_cast<int>(std::ranges::find(unlocked, false) - unlocked.begin());
-    save_file::WriteCount(AppRegistry::LEVEL_SAVE_NAME, std::max(openLevels - 1, 0));
-}
-
-/// Saves at once: the chests that follow wait for the player, who may well quit there.
 void UnlockLevel(std::uint32_t level) {
-    if (level < AppRegistry::NUM_LEVELS && !AppRegistry::LevelsUnlocked.at(level)) {
+    if (level < AppRegistry::NUM_LEVELS) {
         AppRegistry::LevelsUnlocked.at(level) = true;
-        SaveUnlockedLevels();
     }
 }
 
@@ -95,25 +86,38 @@ void BriselManager::BeginLevelEnd() {
 
 /// Runs once more after the chests, if it has opened any.
 void BriselManager::FinishLevelEnd() {
-    const Player& player = *AppRegistry::CurrentPlayer;
     MysteryBoxPopup& chests = AppRegistry::Popups->MysteryBox();
     AppRegistry::GamePaused = true;
-    if (!_mysteryChestsShown && ChestsAreOwed(player)) {
+    if (!_mysteryChestsShown) {
         _mysteryChestsShown = true;
-        chests.AddToDisplayList();
-    }
-    if (_success) {
-        UnlockLevel(player.CurrentLevel + 1);
+        // The chests count a first three-star score from the stars as they stood before the level, so they open
+        // before the result is kept; it is kept in the same frame, before anything shows.
+        if (ChestsAreOwed(*AppRegistry::CurrentPlayer)) {
+            chests.AddToDisplayList();
+        }
+        KeepResult();
     }
     if (!chests.IsActive()) {
-        ManageSaveFile();
         AppRegistry::Popups->Results().AddToDisplayList();
     }
 }
 
+/// Everything that the level's end earns is saved before the player sees any of it, since the player may well quit
+/// at the chests or the results.
+void BriselManager::KeepResult() const {
+    if (_success) {
+        UnlockLevel(AppRegistry::CurrentPlayer->CurrentLevel + 1);
+    }
+    ManageSaveFile();
+    AppRegistry::Popups->Results().Record();
+}
+
+/// Saves the last level of the unbroken run of open ones.
 void BriselManager::ManageSaveFile() const {
     ResultsPopup::Successful = _success;
-    SaveUnlockedLevels();
+    const auto& unlocked = AppRegistry::LevelsUnlocked;
+    const auto openLevels = static_cast<int>(std::ranges::find(unlocked, false) - unlocked.begin());
+    save_file::WriteCount(AppRegistry::LEVEL_SAVE_NAME, std::max(openLevels - 1, 0));
 }
 
 } // namespace brisel

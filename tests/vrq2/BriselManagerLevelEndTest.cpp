@@ -1,6 +1,14 @@
 #include "vrq2/GameStateFixture.h"
 
+#include "appstructure/misc/Leaderboards.h"
+#include "platform/storage/Database.h"
+#include "platform/storage/FileStore.h"
+#include "support/DataDirectory.h"
+#include "support/EarlierRun.h"
+#include "support/ScriptedServices.h"
 #include "vrq2/data/FirstPlay.h"
+
+#include <algorithm>
 
 namespace brisel {
 namespace {
@@ -127,6 +135,71 @@ TEST_F(LevelEnd, ThePausePopupNoLongerOpens) {
     EXPECT_FALSE(ResultsShown()) << "the tries were meant for the moment before the results";
     EXPECT_TRUE(game.WaitUntil(ResultsShown, 1));
 }
+
+std::vector<std::string> StoredScores(const DataDirectory& files) {
+    const auto rows = platform::Database(files.Path() + "/highScores.db")
+                          .Execute("SELECT round || ': ' || score AS text FROM high_scores");
+    std::vector<std::string> stored;
+    for (const platform::SqlRow& row : rows.value_or(std::vector<platform::SqlRow>{})) {
+        stored.push_back(row.Text("text").value_or(""));
+    }
+    return stored;
+}
+
+/// A player may close the game at any screen of the level's end, with nothing lost and nothing counted twice: at the
+/// chest, or at the results.
+class LevelEndQuit : public testing::TestWithParam<bool> {};
+
+TEST_P(LevelEndQuit, AThreeStarWinIsKeptBeforeItsChestShows) {
+    const bool atResults = GetParam();
+    const std::string submission = "score " + std::string(Leaderboards::GetLeaderboardID(0)) + " 9901";
+    DataDirectory files;
+    files.Write("stars0.vrq2", "1");
+    EarlierRun([&] {
+        Driver game({.dataDirectory = files.Path()});
+        auto& service = Install<ScriptedGameService>(game.GetRuntime().GetServices().games);
+        service.signedIn = true;
+        menus::StartAtTitle(game);
+        menus::SkipTutorials();
+        menus::OpenLevel(game, 0);
+        menus::EndLevel(game, 9901);
+        ASSERT_TRUE(AppRegistry::Popups->MysteryBox().IsActive());
+
+        game.GetRuntime().Files().Flush();
+        EXPECT_EQ(files.Read("stars0.vrq2"), "3");
+        EXPECT_EQ(files.Read("savedata.vrq"), "1");
+        EXPECT_THAT(files.Read("powerUpCounts.txt").value_or(""), testing::MatchesRegex("(0,)*1,(0,)*"));
+        EXPECT_EQ(files.Read("score"), "9901") << "the lifetime score of the achievements";
+        EXPECT_THAT(StoredScores(files), testing::ElementsAre("0: 9901"));
+        EXPECT_THAT(service.AnswerAll(), testing::Contains(submission));
+        if (atResults) {
+            menus::OpenChests(game);
+            menus::AwaitResults(game);
+            std::string info = game.Texts().back();
+            std::ranges::replace(info, '\n', ' ');
+            EXPECT_EQ(info, "Score and achievements saved to Google+!");
+            EXPECT_THAT(service.AnswerAll(), testing::Not(testing::Contains(testing::StartsWith("score"))));
+            EXPECT_EQ(game.SavedFile("score"), "9901");
+            EXPECT_EQ(game.Pictures(AppAssetStore::popup_results_star_border).size(), 0);
+        }
+    });
+
+    Driver game({.dataDirectory = files.Path()});
+    menus::StartAtTitle(game);
+    menus::SkipTutorials();
+    menus::OpenMap(game);
+    EXPECT_TRUE(game.ShowsText("x3"));
+    EXPECT_TRUE(AppRegistry::LevelsUnlocked[1]);
+    menus::TapClose(game);
+    menus::OpenLevel(game, 0);
+    menus::EndLevel(game, 9901);
+    EXPECT_FALSE(AppRegistry::Popups->MysteryBox().IsActive()) << "no second chest";
+    menus::AwaitResults(game);
+    EXPECT_THAT(files.Read("powerUpCounts.txt").value_or(""), testing::MatchesRegex("(0,)*1,(0,)*"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, LevelEndQuit, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& quit) { return quit.param ? "AtResults" : "AtChest"; });
 
 } // namespace
 } // namespace brisel

@@ -48,12 +48,17 @@ std::span<bool> ChestMarks() {
                                     : marks.subspan(AppRegistry::NUM_PRIZES);
 }
 
+std::string_view PrizePowerUp(int prize) {
+    return PowerUps::OrderValidator[MysteryBoxData::MysteryBoxPrizes[prize].id];
+}
+
 int CountChests() {
     const auto marked = static_cast<int>(std::ranges::count(ChestMarks(), true));
     if (AppRegistry::PrizeTapped) {
         // A prize earned before a restart or on an earlier day has lost its mark, and is still worth a chest.
         return std::max(marked, 1);
     }
+    // From the stars as they stood before the level: the level's end saves them only after it has opened the chests.
     if (StarsManager::IsNewThreeStarScore()) {
         AppRegistry::prizeEarnedText = AppRegistry::THREE_STAR_PRIZE_TEXT;
         return marked + 1;
@@ -75,6 +80,8 @@ MysteryBoxPopup::MysteryBoxPopup()
     _powerupIcon.touchable = false;
     _continueBtn.CreateButton(AppAssetStore::popup_mysteryBox_button_next, {this, &MysteryBoxPopup::OnContinueTap});
     layout::PlaceBottomCenter(_continueBtn, {layout::Stage().Center().x, layout::Stage().height * NEXT_BUTTON_BOTTOM});
+    // A chest for each mark, and one for a first three-star score.
+    _prizes.reserve(std::tuple_size_v<decltype(Player::MysteryPrizeEarnedStates)> + 1);
 }
 
 void MysteryBoxPopup::CreateBox() {
@@ -99,8 +106,22 @@ void MysteryBoxPopup::OnOpen() {
         Finish();
         return;
     }
+    GrantPrizes();
     Show(_screen);
     GrowBox();
+}
+
+/// Every chest's prize is drawn, granted and saved as the chests appear, so that a player who closes the game before
+/// opening them keeps what they hold: the chests only reveal it.
+void MysteryBoxPopup::GrantPrizes() {
+    Player& player = *AppRegistry::CurrentPlayer;
+    _prizes.clear();
+    for (int chest = 0; chest < _numBoxes; ++chest) {
+        _prizes.push_back(
+            MathUtils::GetRandomInteger(0, static_cast<int>(MysteryBoxData::MysteryBoxPrizes.size()) - 1));
+        ++player.PowerUpCounts[PrizePowerUp(_prizes.back())];
+    }
+    player.SaveCurrentPowerUpCounts();
 }
 
 void MysteryBoxPopup::OnClose() {
@@ -132,7 +153,7 @@ void MysteryBoxPopup::SetBoxScale(double scale) {
 
 void MysteryBoxPopup::OnBoxTweenComplete() {
     _phase = Phase::AWAITING_TAP;
-    _boxPrize = MathUtils::GetRandomInteger(0, static_cast<int>(MysteryBoxData::MysteryBoxPrizes.size()) - 1);
+    _boxPrize = _prizes[_prizes.size() - _numBoxes];
     _infoText.SetText("Mystery Prize!\nTap to open.");
     layout::PlaceTopCenter(_infoText, {layout::Stage().Center().x, layout::Stage().height * INFO_TOP});
     Show(_infoText, &_screen);
@@ -148,12 +169,8 @@ void MysteryBoxPopup::OnBoxTap() {
 }
 
 void MysteryBoxPopup::OnBoxAnimationComplete() {
-    const std::string_view powerUp = PowerUps::OrderValidator[MysteryBoxData::MysteryBoxPrizes[_boxPrize].id];
-    ++AppRegistry::CurrentPlayer->PowerUpCounts[powerUp];
-    AppRegistry::CurrentPlayer->SaveCurrentPowerUpCounts();
-
     _infoText.SetText("");
-    _powerupIcon.ApplyTexture(PowerUpData::Data.at(powerUp).bigTexture);
+    _powerupIcon.ApplyTexture(PowerUpData::Data.at(PrizePowerUp(_boxPrize)).bigTexture);
     _revealFrames = 0;
     PosePrize();
     Show(_powerupIcon, &_screen);

@@ -8,10 +8,12 @@
 #include "appstructure/popups/AppPopup.h"
 #include "platform/Tween.h"
 
+#include <vector>
+
 namespace brisel {
 
 /// Hands out the chests that the player is owed, one after the other, on a screen of its own. Each holds a power-up,
-/// which is granted and saved when the chest has been tapped open.
+/// which is granted and saved as the chests appear, and revealed when its chest has been tapped open.
 ///
 /// Opening it counts the chests of a claim when `AppRegistry::PrizeTapped` is set, and those of a level end otherwise.
 /// For a level end that is owed none, it closes again at once.
@@ -31,6 +33,7 @@ private:
     void OnOpen() override;
     void OnClose() override;
 
+    void GrantPrizes();
     void GrowBox();
     void SetBoxScale(double scale);
     void OnBoxTweenComplete();
@@ -55,7 +58,9 @@ private:
     Phase _phase = Phase::GROWING;
     /// The chests still to show, the present one included.
     int _numBoxes = 0;
-    /// Index into `MysteryBoxData::MysteryBoxPrizes`.
+    /// The prize of each chest of this opening, as indices into `MysteryBoxData::MysteryBoxPrizes`.
+    std::vector<int> _prizes;
+    /// The present chest's.
     int _boxPrize = 0;
     int _revealFrames = 0;
 };

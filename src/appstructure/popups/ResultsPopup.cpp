@@ -4,6 +4,7 @@
 #include "KVR_Vantle/state/StateManager.h"
 #include "appstructure/misc/HighScores.h"
 #include "appstructure/misc/Player.h"
+#include "appstructure/misc/StarsManager.h"
 #include "appstructure/popups/MysteryBoxPopup.h"
 #include "appstructure/popups/PopupContainer.h"
 #include "appstructure/repositories/AppAssetStore.h"
@@ -75,13 +76,20 @@ void ResultsPopup::Arrange() {
     FitFrameTo(_column, FRAME_PADDING * layout::Stage().height);
 }
 
+/// The stars follow the score alone, so a lost level can earn some; a won one earns at least one.
+void ResultsPopup::Record() {
+    const Player& player = *AppRegistry::CurrentPlayer;
+    _best = high_scores::Record(player.CurrentLevel, player.LevelScore);
+    _starsBefore = AppRegistry::starsEarned[CurrentLevel()];
+    StarsManager::SaveStarData(CurrentLevel(), std::max(StarsManager::StarsForLevelScore(), Successful ? 1 : 0));
+    // After the stars, since the sync counts the levels that have some.
+    _syncStatus.Submit();
+}
+
 void ResultsPopup::ShowContent() {
     Global::AudioManagerRef->PlayMusic(AppAssetStore::music_gameTheme, AudioManager::ENDLESS);
     ShowOutcome();
     ShowScores();
-    // Before the sync, which counts the levels that have stars.
-    SaveStars();
-    _syncStatus.Submit();
 
     Show(_column);
     for (KitObject* element : std::initializer_list<KitObject*>{&_stars, &_shareRow, &_syncStatus, &_menuButton,
@@ -100,19 +108,13 @@ void ResultsPopup::ShowOutcome() {
 void ResultsPopup::ShowScores() {
     const Player& player = *AppRegistry::CurrentPlayer;
     _levelScore.SetScore(player.LevelScore);
-    _bestScore.SetScore(high_scores::Record(player.CurrentLevel, player.LevelScore));
+    _bestScore.SetScore(_best);
     _shareRow.SetScore(player.LevelScore);
 }
 
 void ResultsPopup::OnShown() {
     _ratingQuestion.AskIfDue();
     _stars.Award(_starsBefore, AppRegistry::starsEarned[CurrentLevel()]);
-}
-
-/// The stars follow the score alone, so a lost level can earn some; a won one earns at least one.
-void ResultsPopup::SaveStars() {
-    _starsBefore = AppRegistry::starsEarned[CurrentLevel()];
-    StarsManager::SaveStarData(CurrentLevel(), std::max(StarsManager::StarsForLevelScore(), Successful ? 1 : 0));
 }
 
 void ResultsPopup::OnClose() {

@@ -48,8 +48,14 @@ struct MysteryChest : testing::Test {
     Driver game;
 };
 
-TEST_F(MysteryChest, GrantsAndSavesOnePowerUpHoweverOftenItIsTapped) {
+TEST_F(MysteryChest, GrantsAndSavesOnePowerUpAsItAppearsHoweverOftenItIsTapped) {
     ClaimDailyPrize();
+    // A player who quits before opening the chest keeps its prize.
+    EXPECT_EQ(Stock(), 1);
+    EXPECT_THAT(game.SavedFile("powerUpCounts.txt").value_or(""), testing::MatchesRegex("(0,)*1,(0,)*"));
+    const auto won =
+        std::ranges::find_if(ThePlayer().PowerUpCounts, [](const auto& entry) { return entry.second > 0; });
+
     game.Tap(CHEST);
     EXPECT_EQ(game.Sounds().TimesPlayed(AppAssetStore::sound_mysteryBoxOpen), 0) << "it is still growing";
     ASSERT_TRUE(game.WaitUntil([&] { return game.ShowsText(INVITATION); }, 1));
@@ -57,16 +63,12 @@ TEST_F(MysteryChest, GrantsAndSavesOnePowerUpHoweverOftenItIsTapped) {
     menus::TapClose(game);
     EXPECT_TRUE(game.ShowsText(INVITATION)) << "a second opening changes nothing";
     EXPECT_TRUE(AppRegistry::Popups->Prize().IsActive()) << "the popup beneath is out of reach";
-    EXPECT_EQ(Stock(), 0);
 
     game.Tap(CHEST);
     game.Tap(CHEST);
-    ASSERT_TRUE(game.WaitUntil([] { return Stock() > 0; }, 2));
-    EXPECT_THAT(game.SavedFile("powerUpCounts.txt").value_or(""), testing::MatchesRegex("(0,)*1,(0,)*"));
-    const auto won =
-        std::ranges::find_if(ThePlayer().PowerUpCounts, [](const auto& entry) { return entry.second > 0; });
+    ASSERT_TRUE(game.WaitUntil([&] { return !game.ShowsText(INVITATION); }, 2));
 
-    // The frame that grants the prize is the first of the forty of its rise.
+    // The frame that ends the opening is the first of the forty of the prize's rise.
     game.Tap(CHEST);
     game.Frames(36);
     EXPECT_FALSE(game.ShowsPicture(AppAssetStore::popup_mysteryBox_button_next));
