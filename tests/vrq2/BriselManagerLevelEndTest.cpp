@@ -1,10 +1,10 @@
 #include "vrq2/GameStateFixture.h"
 
 #include "appstructure/misc/Leaderboards.h"
-#include "platform/storage/Database.h"
 #include "platform/storage/FileStore.h"
 #include "support/DataDirectory.h"
 #include "support/EarlierRun.h"
+#include "support/SavedData.h"
 #include "support/ScriptedServices.h"
 #include "vrq2/data/FirstPlay.h"
 
@@ -136,16 +136,6 @@ TEST_F(LevelEnd, ThePausePopupNoLongerOpens) {
     EXPECT_TRUE(game.WaitUntil(ResultsShown, 1));
 }
 
-std::vector<std::string> StoredScores(const DataDirectory& files) {
-    const auto rows = platform::Database(files.Path() + "/highScores.db")
-                          .Execute("SELECT round || ': ' || score AS text FROM high_scores");
-    std::vector<std::string> stored;
-    for (const platform::SqlRow& row : rows.value_or(std::vector<platform::SqlRow>{})) {
-        stored.push_back(row.Text("text").value_or(""));
-    }
-    return stored;
-}
-
 /// A player may close the game at any screen of the level's end, with nothing lost and nothing counted twice: at the
 /// chest, or at the results.
 class LevelEndQuit : public testing::TestWithParam<bool> {};
@@ -170,7 +160,8 @@ TEST_P(LevelEndQuit, AThreeStarWinIsKeptBeforeItsChestShows) {
         EXPECT_EQ(files.Read("savedata.vrq"), "1");
         EXPECT_THAT(files.Read("powerUpCounts.txt").value_or(""), testing::MatchesRegex("(0,)*1,(0,)*"));
         EXPECT_EQ(files.Read("score"), "9901") << "the lifetime score of the achievements";
-        EXPECT_THAT(StoredScores(files), testing::ElementsAre("0: 9901"));
+        EXPECT_THAT(ReadSavedData(files.Path())["highScores.db"],
+                    testing::ElementsAre(testing::Pair(" level 0", "9901")));
         EXPECT_THAT(service.AnswerAll(), testing::Contains(submission));
         if (atResults) {
             menus::OpenChests(game);
