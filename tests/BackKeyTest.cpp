@@ -116,17 +116,21 @@ TEST_F(BackKey, ClosesOnlyTheForemostPopupAndOnTheTitleNothing) {
     EXPECT_TRUE(LevelMusicPlays());
 }
 
+// The map's close control would show around the view's, so it stays hidden until the view has gone.
 TEST_F(BackKey, ClosesTheGameServicesViewBeforeTheMapBeneathIt) {
     game.TapPicture(AppAssetStore::googleGames_button_signIn);
     game.Frames(2);
     game.TapPicture(AppAssetStore::googleGames_button_leaderboards);
+    ASSERT_TRUE(game.ShowsPicture(AppAssetStore::popup_common_button_closeUp));
     menus::TapTile(game, 3);
     ASSERT_TRUE(game.WaitUntil([&] { return dialogs::AnyOpen(game); }, 1));
+    EXPECT_FALSE(game.ShowsPicture(AppAssetStore::popup_common_button_closeUp));
 
     game.PressBack();
     game.Frames(2);
     EXPECT_FALSE(dialogs::AnyOpen(game));
     EXPECT_TRUE(MapShown());
+    EXPECT_TRUE(game.ShowsPicture(AppAssetStore::popup_common_button_closeUp));
     game.PressBack();
     EXPECT_FALSE(MapShown());
 }

@@ -49,7 +49,13 @@ void FramedPopup::OnOpen() {
     OnShown();
 }
 
+void FramedPopup::SetCloseControlVisible(bool visible) {
+    _closeButton.Node().visible = visible;
+    _closeButtonArea.Node().visible = visible;
+}
+
 void FramedPopup::ShowCloseControl() {
+    SetCloseControlVisible(true);
     switch (_closeControl) {
     case CloseControl::PAIR:
         Show(_closeButtonArea);
