@@ -110,18 +110,24 @@ void Main::OnDeactivate() {
     if (!Global::AppStarted) {
         return;
     }
+    // A desktop window that has lost the focus stays in view, so the pause shows at once rather than on the return.
+    PauseRunningLevel();
     Global::AudioManagerRef->PauseAll();
     Global::Paused = true;
     Runtime::Get().frameRate = BACKGROUND_FPS;
+}
+
+void Main::PauseRunningLevel() {
+    if (const auto* level = dynamic_cast<BriselManager*>(Global::StateManagerRef->CurrentState())) {
+        level->Pause();
+    }
 }
 
 void Main::OnActivate() {
     if (!Global::AppStarted) {
         return;
     }
-    if (const auto* level = dynamic_cast<BriselManager*>(Global::StateManagerRef->CurrentState())) {
-        level->Pause();
-    }
+    PauseRunningLevel();
     // Only the pause popup lets the player resume, so without it the sound must not stay paused.
     if (!AppRegistry::GameRunning || !AppRegistry::Popups->Pause().IsActive()) {
         Global::AudioManagerRef->ResumeAll();

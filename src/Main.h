@@ -18,6 +18,8 @@ public:
 private:
     void OnDeactivate();
     void OnActivate();
+    /// Puts the running level behind the pause popup, unless it is paused already or its end has begun.
+    static void PauseRunningLevel();
 };
 
 } // namespace brisel

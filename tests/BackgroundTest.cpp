@@ -43,6 +43,28 @@ TEST_F(ReturnFromBackground, AFallingBoardWaitsBehindThePausePopup) {
 
 // Resumed while still away, the first fill comes to rest unseen; the board then waits for the hearts, and takes
 // neither a move nor a power-up before they are in.
+// A desktop window without the focus stays in view, so the pause shows at once; the return then adds nothing.
+TEST_F(ReturnFromBackground, ARunningLevelShowsItsPauseAsItGoesAndTheReturnAddsNothing) {
+    Play(TIMED_LEVEL);
+    game.GoToBackground();
+    EXPECT_TRUE(PauseShown());
+    EXPECT_TRUE(AppRegistry::GamePaused);
+    EXPECT_TRUE(game.GetRuntime().Tweens().pauseAll);
+    EXPECT_FALSE(LevelMusicPlays());
+    const double seconds = Clock().TimeRemaining();
+    game.Wait(2);
+    EXPECT_EQ(Clock().TimeRemaining(), seconds);
+
+    const std::size_t objects = game.ObjectCount();
+    game.ReturnFromBackground();
+    game.Frames(2);
+    EXPECT_EQ(game.ObjectCount(), objects);
+    EXPECT_FALSE(LevelMusicPlays()) << "until the player resumes";
+    EXPECT_EQ(game.GetRuntime().frameRate, 60);
+    menus::TapClose(game);
+    EXPECT_TRUE(LevelMusicPlays());
+}
+
 TEST_F(ReturnFromBackground, AHeartLevelResumedWhileAwayTakesNothingBeforeItsHearts) {
     constexpr int HEART_LEVEL = 2;
     GiveStock({1, 1, 1, 1});

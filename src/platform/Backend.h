@@ -16,7 +16,8 @@ class Renderer;
 
 /// Something that the player or the operating system did.
 struct Input {
-    enum class Kind { TOUCH_DOWN, TOUCH_MOVE, TOUCH_UP, WHEEL, BACKGROUND, FOREGROUND, QUIT };
+    /// `BACK` is the back key: a phone's back button, Escape on a desktop.
+    enum class Kind { TOUCH_DOWN, TOUCH_MOVE, TOUCH_UP, WHEEL, BACK, BACKGROUND, FOREGROUND, QUIT };
 
     Kind kind = Kind::QUIT;
     int finger = 0;

@@ -152,6 +152,9 @@ void Runtime::DeliverInput() {
         case Input::Kind::WHEEL:
             _state->touches.Wheel(input->position, input->notches);
             break;
+        case Input::Kind::BACK:
+            _state->touches.Back();
+            break;
         case Input::Kind::BACKGROUND:
         case Input::Kind::FOREGROUND:
             SetForeground(input->kind == Input::Kind::FOREGROUND);

@@ -24,6 +24,8 @@ BriselManager::BriselManager() {
     _gameTitle.ApplyTexture(GameAssetStore::game_inGameLogo);
     _gameTitle.SetPosition(display.LeftMargin(), display.TopMargin);
     _pauseButton.CreateButton(AppAssetStore::game_button_pauseUp, {this, &BriselManager::OnPauseButtonTap});
+    // So the back key pauses by the button's own rules, and not while the button is covered, as by a help's window.
+    _pauseButton.Node().backControl = true;
     _pauseButton.SetPosition(display.RightMargin() - _pauseButton.RWidth(), display.TopMargin);
     CreatePowerUps();
     CreateBanners();

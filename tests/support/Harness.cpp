@@ -103,6 +103,10 @@ void Harness::Wheel(Point position, double notches) {
     Act({Input::Kind::WHEEL, 0, position, notches});
 }
 
+void Harness::PressBack() {
+    Act({Input::Kind::BACK});
+}
+
 void Harness::GoToBackground() {
     Act({Input::Kind::BACKGROUND});
 }

@@ -62,6 +62,8 @@ public:
     void Drag(platform::Point from, platform::Point to);
     /// Turns the mouse wheel with the pointer at the position, by notches towards the player (negative: away).
     void Wheel(platform::Point position, double notches);
+    /// Presses the back key: Escape on a desktop.
+    void PressBack();
     void GoToBackground();
     void ReturnFromBackground();
 

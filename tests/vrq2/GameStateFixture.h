@@ -42,7 +42,7 @@ protected:
         menus::AwaitBoard(game);
     }
 
-    /// A return from the background pauses a level at moments when its pause button refuses.
+    /// Going to the background pauses a level at moments when its pause button refuses.
     void Interrupt() {
         game.GoToBackground();
         game.ReturnFromBackground();

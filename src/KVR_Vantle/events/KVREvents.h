@@ -20,6 +20,8 @@ public:
     static constexpr std::string_view GAMES_FINISHED_SYNC_WITH_ERROR = "gamesFinishedSyncWithError";
     static constexpr std::string_view GAMES_SIGNED_IN = "gamesSignedIn";
     static constexpr std::string_view GAMES_SIGNED_OUT = "gamesSignedOut";
+    /// A view of the game service that was asked for has closed, or will not open.
+    static constexpr std::string_view GAMES_VIEW_CLOSED = "gamesViewClosed";
     static constexpr std::string_view STATE_CHANGE = "stateChange";
     /// Sent on the `StopWatch`.
     static constexpr std::string_view STOP_WATCH_COMPLETE = "stopWatchComplete";

@@ -77,10 +77,12 @@ void SocialGamingManager::ShowAchievements() {
     }
 }
 
-void SocialGamingManager::ShowLeaderboards(std::string_view leaderboardId) {
-    if (BeginView()) {
-        Service()->ShowLeaderboard(leaderboardId);
+bool SocialGamingManager::ShowLeaderboards(std::string_view leaderboardId) {
+    if (!BeginView()) {
+        return false;
     }
+    Service()->ShowLeaderboard(leaderboardId);
+    return true;
 }
 
 void SocialGamingManager::QueueNewAchievement(std::string_view achievementId) {
@@ -144,11 +146,17 @@ bool SocialGamingManager::BeginView() {
     return !std::exchange(_working, true) && Service() != nullptr;
 }
 
+void SocialGamingManager::EndView() {
+    if (std::exchange(_working, false)) {
+        Global::StageRef->DispatchEvent(KVREvents::GAMES_VIEW_CLOSED);
+    }
+}
+
 void SocialGamingManager::OnNotice(const GameServiceNotice& notice) {
     if (notice.request == Request::SIGN_IN) {
         notice.succeeded ? OnSignedIn() : OnSignInFailed(notice.message);
     } else if (notice.request == Request::VIEW) {
-        _working = false;
+        EndView();
     } else {
         OnAnswer(notice);
     }
@@ -170,7 +178,7 @@ void SocialGamingManager::OnSignInFailed(const std::string& message) {
             Global::DataLoaderRef->CreateNewFile(ERROR_BLOCK_FILE_NAME);
         }
     }
-    _working = false;
+    EndView();
 }
 
 void SocialGamingManager::OnAnswer(const GameServiceNotice& notice) {

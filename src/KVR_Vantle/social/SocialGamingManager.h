@@ -41,9 +41,10 @@ public:
     void BeginRequestCounting() { _countingRequests = true; }
     void EndRequestCounting() { _countingRequests = false; }
 
-    /// These are ignored while one of the service's views is open.
+    /// These are ignored while one of the service's views is open. When the leaderboard is asked for, which a true
+    /// result tells, `KVREvents::GAMES_VIEW_CLOSED` follows once it has closed.
     void ShowAchievements();
-    void ShowLeaderboards(std::string_view leaderboardId = {});
+    bool ShowLeaderboards(std::string_view leaderboardId = {});
 
     /// An unlock is sent at every sync until the service confirms it.
     void QueueNewAchievement(std::string_view achievementId);
@@ -60,6 +61,7 @@ public:
 private:
     bool BeginRequest();
     bool BeginView();
+    void EndView();
 
     void OnNotice(const platform::GameServiceNotice& notice);
     void OnSignedIn();

@@ -20,6 +20,8 @@ FramedPopup::FramedPopup(double dimming, CloseControl closeControl) : AppPopup(d
                               AppAssetStore::popup_common_button_closeDown, AppAssetStore::sound_buttonTap);
     _closeButtonArea.CreateButton(AppAssetStore::popup_common_button_closeTouchArea, close, {},
                                   AppAssetStore::sound_buttonTap);
+    // The area lies behind the button, which is the one that the back key taps.
+    _closeButton.Node().backControl = true;
     _background.ApplyTexture(AppAssetStore::popup_frame_midOpaque);
     ResizeFrame(_background.Width(), _background.Height());
 }
@@ -47,7 +49,13 @@ void FramedPopup::OnOpen() {
     OnShown();
 }
 
+void FramedPopup::SetCloseControlVisible(bool visible) {
+    _closeButton.Node().visible = visible;
+    _closeButtonArea.Node().visible = visible;
+}
+
 void FramedPopup::ShowCloseControl() {
+    SetCloseControlVisible(true);
     switch (_closeControl) {
     case CloseControl::PAIR:
         Show(_closeButtonArea);

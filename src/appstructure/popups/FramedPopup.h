@@ -32,6 +32,8 @@ protected:
     void ResizeFrame(double width, double height);
     /// Makes the frame `extraHeight` higher than the content, and centres the content in it.
     void FitFrameTo(KitObject& content, double extraHeight);
+    /// Hides the close control while something else's stands in its place; every opening shows it again.
+    void SetCloseControlVisible(bool visible);
 
 private:
     void OnOpen() final;

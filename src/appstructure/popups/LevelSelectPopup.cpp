@@ -1,7 +1,9 @@
 #include "appstructure/popups/LevelSelectPopup.h"
 
 #include "KVR_Vantle/Consts.h"
+#include "KVR_Vantle/Global.h"
 #include "KVR_Vantle/audio/AudioManager.h"
+#include "KVR_Vantle/events/KVREvents.h"
 #include "KVR_Vantle/social/SocialGamingManager.h"
 #include "appstructure/misc/Leaderboards.h"
 #include "appstructure/misc/SaveFile.h"
@@ -152,13 +154,27 @@ void LevelSelectPopup::OnLevelTap(platform::TouchEvent& touch) {
         return;
     }
     if (AppRegistry::iOSLeaderboardsTapped) {
-        Global::SocialGamingManagerRef->ShowLeaderboards(Leaderboards::GetLeaderboardID(tile->Level()));
+        ShowLeaderboard(tile->Level());
     } else if (tile->Unlocked()) {
         PlayTapSound();
         touch.StopPropagation();
         ChooseLevel(tile->Level());
         OnCloseTap();
     }
+}
+
+/// The view's own close button stands at about the place of the map's, which would show around it; the map's comes back
+/// when the view has gone.
+void LevelSelectPopup::ShowLeaderboard(int level) {
+    if (Global::SocialGamingManagerRef->ShowLeaderboards(Leaderboards::GetLeaderboardID(level))) {
+        SetCloseControlVisible(false);
+        Global::StageRef->AddEventListener(KVREvents::GAMES_VIEW_CLOSED, {this, &LevelSelectPopup::OnViewClosed});
+    }
+}
+
+void LevelSelectPopup::OnViewClosed() {
+    Global::StageRef->RemoveEventListener(KVREvents::GAMES_VIEW_CLOSED, {this, &LevelSelectPopup::OnViewClosed});
+    SetCloseControlVisible(true);
 }
 
 void LevelSelectPopup::OnCloseTap() {

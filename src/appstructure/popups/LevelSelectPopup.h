@@ -38,6 +38,8 @@ private:
     void OnNextTapped(platform::TouchEvent& touch);
     void OnPrevTapped(platform::TouchEvent& touch);
     void OnLevelTap(platform::TouchEvent& touch);
+    void ShowLeaderboard(int level);
+    void OnViewClosed();
     void OnCloseTap() override;
 
     /// Kept from one opening to the next.

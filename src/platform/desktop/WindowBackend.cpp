@@ -25,6 +25,14 @@ std::optional<Input> FromWindow(const SDL_WindowEvent& event) {
     }
 }
 
+/// Escape is the back key. The game reads no other key, and a key held down counts once.
+std::optional<Input> FromKey(const SDL_KeyboardEvent& key) {
+    if (key.keysym.sym != SDLK_ESCAPE || key.repeat != 0) {
+        return std::nullopt;
+    }
+    return Input{Input::Kind::BACK};
+}
+
 } // namespace
 
 WindowBackend::WindowBackend(Size stageSize) : _stageSize(stageSize), _window(stageSize) {
@@ -77,6 +85,8 @@ std::optional<Input> WindowBackend::Translate(const SDL_Event& event) const {
                          event.motion.x, event.motion.y);
     case SDL_MOUSEWHEEL:
         return FromWheel(event.wheel);
+    case SDL_KEYDOWN:
+        return FromKey(event.key);
     case SDL_FINGERDOWN:
         return FromFinger(Input::Kind::TOUCH_DOWN, event.tfinger);
     case SDL_FINGERMOTION:

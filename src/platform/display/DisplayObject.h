@@ -29,6 +29,9 @@ public:
     bool visible = true;
     /// When false, touches pass through the object and all that it holds.
     bool touchable = true;
+    /// The back key taps the object while it is the foremost of those so marked that can be touched, as a finger
+    /// would: unless something in front of it takes the tap there.
+    bool backControl = false;
 
     Container* Parent() const { return _parent; }
     void RemoveFromParent();

@@ -7,6 +7,9 @@
 namespace brisel::platform {
 namespace {
 
+/// The back key's own finger, which no mouse or touch screen uses: it comes down and goes up again at once.
+constexpr int BACK_KEY_FINGER = -2;
+
 bool IsOn(const WeakRef<DisplayObject>& object, const std::vector<WeakRef<DisplayObject>>& path) {
     return std::ranges::find(path, object.Get(), &WeakRef<DisplayObject>::Get) != path.end();
 }
@@ -74,6 +77,38 @@ void TouchRouter::Wheel(Point position, double notches) {
     event.notches = notches;
     FindPathAt(position);
     Dispatch(event, _path);
+}
+
+void TouchRouter::Back() {
+    DisplayObject* control = FindBackControl(_overlay);
+    if (control == nullptr) {
+        control = FindBackControl(_stage);
+    }
+    if (control == nullptr) {
+        return;
+    }
+    // As a finger on it would, unless something in front, such as a dimming layer, takes the tap.
+    const Point middle = control->StageBounds().Center();
+    FindPathAt(middle);
+    if (std::ranges::find(_path, control, &WeakRef<DisplayObject>::Get) != _path.end()) {
+        Down(BACK_KEY_FINGER, middle);
+        Up(BACK_KEY_FINGER, middle);
+    }
+}
+
+DisplayObject* TouchRouter::FindBackControl(DisplayObject& object) {
+    if (!object.visible || !object.touchable) {
+        return nullptr;
+    }
+    if (const auto* container = dynamic_cast<const Container*>(&object)) {
+        const auto children = container->Children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            if (DisplayObject* found = FindBackControl(**child)) {
+                return found;
+            }
+        }
+    }
+    return object.backControl ? &object : nullptr;
 }
 
 TouchRouter::Contact* TouchRouter::Find(int finger) {

@@ -19,6 +19,9 @@ public:
     void CancelAll();
     /// Sends a turn of the wheel to the object under the pointer, from where it travels up.
     void Wheel(Point position, double notches);
+    /// Taps the middle of the foremost back control, dialogs' first; nothing when there is none or when something in
+    /// front of it there would take the tap.
+    void Back();
 
 private:
     /// An object and its ancestors, innermost first, as they stood when the finger reached it.
@@ -40,6 +43,8 @@ private:
     Contact* Find(int finger);
     /// Fills `_path`.
     void FindPathAt(Point position);
+    /// The foremost back control in the object, itself included, that a finger could touch, or null.
+    static DisplayObject* FindBackControl(DisplayObject& object);
     /// Moves the contact onto `_path`.
     void Follow(Contact& contact);
     static void Send(std::string_view type, int finger, Point position, const Path& path);

@@ -103,5 +103,66 @@ TEST_F(WindowBackendTest, AWheelTurnedAwayFromThePlayerScrollsBackAtThePointersP
     }
 }
 
+/// A square that counts its taps, and that the back key may tap.
+struct Control : Shape {
+    explicit Control(Rect area, bool back) {
+        graphics.FillRect(area, 0, 0);
+        backControl = back;
+        AddEventListener(TouchEvent::TAP, {this, &Control::Hear});
+    }
+    void Hear() { ++taps; }
+
+    int taps = 0;
+};
+
+/// Presses and lets go of a key, as SDL reports it; `repeat` as SDL marks a key that is held down.
+void Press(SDL_Keycode key, bool repeat = false) {
+    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event event{};
+        event.key.type = type;
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.key.repeat = repeat ? 1 : 0;
+        event.key.keysym.sym = key;
+        event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+    }
+}
+
+TEST_F(WindowBackendTest, EscapeTapsTheForemostBackControlOnceAndNoOtherKeyDoesAnything) {
+    Control behind({100, 100, 100, 100}, true);
+    Control front({300, 300, 100, 100}, true);
+    Control plain({500, 500, 100, 100}, false);
+    for (Control* control : {&behind, &front, &plain}) {
+        runtime.GetStage().AddChild(*control);
+    }
+
+    for (const SDL_Keycode key : {SDLK_SPACE, SDLK_RETURN, SDLK_BACKSPACE, SDLK_q, SDLK_AC_BACK}) {
+        Press(key);
+    }
+    Press(SDLK_ESCAPE, true);
+    runtime.RunFrame();
+    EXPECT_EQ(front.taps + behind.taps + plain.taps, 0);
+
+    Press(SDLK_ESCAPE);
+    runtime.RunFrame();
+    EXPECT_EQ(front.taps, 1);
+    EXPECT_EQ(behind.taps, 0) << "only the foremost";
+
+    // Hidden, the front one is passed over; covered, the one behind takes no tap through the cover.
+    front.visible = false;
+    Control cover({50, 50, 200, 200}, false);
+    runtime.GetStage().AddChild(cover);
+    Press(SDLK_ESCAPE);
+    runtime.RunFrame();
+    EXPECT_EQ(behind.taps, 0);
+    EXPECT_EQ(cover.taps, 0);
+
+    runtime.GetStage().RemoveChild(cover);
+    Press(SDLK_ESCAPE);
+    runtime.RunFrame();
+    EXPECT_EQ(behind.taps, 1);
+    EXPECT_EQ(plain.taps, 0);
+}
+
 } // namespace
 } // namespace brisel::platform

@@ -64,6 +64,40 @@ TEST(LocalAlertsTest, AnAlertIsAnsweredOnceAndOnlyByAWholeTap) {
     EXPECT_TRUE(device.ShowsText("second"));
 }
 
+// Backing out of a question means no, not now or cancel; an alert with one button only goes.
+TEST(LocalAlertsTest, TheBackKeyGivesTheFirstAnswerThatDoesNotGoAheadAndReachesNothingBeneath) {
+    struct Case {
+        std::vector<std::pair<std::string, bool>> buttons;
+        std::vector<std::string> answers;
+    };
+    const std::vector<Case> cases{{{}, {}},
+                                  {{{"Fine", true}}, {"Fine"}},
+                                  {{{"No", false}, {"Yes", true}}, {"No"}},
+                                  {{{"Rate", true}, {"Later", false}, {"Never", false}}, {"Later"}},
+                                  {{{"Go", true}, {"Also go", true}}, {}}};
+    for (const Case& test : cases) {
+        LocalDevice device;
+        Shape behind;
+        behind.graphics.FillRect({0, 0, 640, 960}, 0, 0);
+        behind.backControl = true;
+        TouchCounter counter;
+        behind.AddEventListener(TouchEvent::TAP, {&counter, &TouchCounter::OnTouch});
+        device.GetRuntime().GetStage().AddChild(behind);
+
+        std::vector<std::string> answers;
+        std::vector<AlertButton> buttons;
+        for (const auto& [label, affirmative] : test.buttons) {
+            buttons.push_back({label, [&answers, label] { answers.push_back(label); }, affirmative});
+        }
+        device.Clients().alerts->Show({"", "question", buttons});
+        device.PressBack();
+        device.Frames(2);
+        EXPECT_EQ(answers, test.answers) << test.buttons.size() << " buttons";
+        EXPECT_EQ(device.ShowsText("question"), test.answers.empty() && !test.buttons.empty());
+        EXPECT_EQ(counter.touches, 0) << "the dialog's dimming covers what lies beneath";
+    }
+}
+
 TEST(LocalAlertsTest, ALastWordIsNotLeftAloneOnItsLine) {
     LocalDevice device;
     device.Clients().alerts->Show({"", "We hope you're having fun with Brisel?"});

@@ -2,6 +2,8 @@
 
 #include "platform/services/local/ui/PushButton.h"
 
+#include <algorithm>
+
 namespace brisel::platform {
 namespace {
 
@@ -19,15 +21,27 @@ constexpr double BUTTON_PITCH = 240;
 /// More buttons than this are stacked.
 constexpr std::size_t MOST_BUTTONS_IN_A_ROW = 2;
 
+/// The button that the back key taps: the first that does not go ahead with what the alert offers, as a player who
+/// backs out of a question means no, not now or cancel; or the alert's only button, which just dismisses it.
+const AlertButton* BackButton(const std::vector<AlertButton>& buttons) {
+    const auto declining = std::ranges::find(buttons, false, &AlertButton::affirmative);
+    if (declining != buttons.end()) {
+        return &*declining;
+    }
+    return buttons.size() == 1 ? &buttons.front() : nullptr;
+}
+
 /// Returns the buttons' height.
 double AddButtons(Pane& pane, const std::vector<AlertButton>& buttons, double top, const DialogQueue::Close& close) {
     const bool stacked = buttons.size() > MOST_BUTTONS_IN_A_ROW;
     const auto count = static_cast<double>(buttons.size());
+    const AlertButton* back = BackButton(buttons);
     Point center{stacked ? 0 : (1 - count) * BUTTON_PITCH / 2, top + BUTTON_ROW_HEIGHT / 2};
     for (const AlertButton& button : buttons) {
         const std::string picture =
             std::string(button.affirmative ? "button_affirmative" : "button_plain") + (stacked ? "_wide" : "_narrow");
-        pane.AddPane<PushButton>(center, picture, button.label, [close, answer = button.onTap] { close(answer); });
+        pane.AddPane<PushButton>(center, picture, button.label, [close, answer = button.onTap] { close(answer); })
+            .backControl = &button == back;
         center = stacked ? Point{0, center.y + BUTTON_ROW_HEIGHT} : Point{center.x + BUTTON_PITCH, center.y};
     }
     return (stacked ? count : 1) * BUTTON_ROW_HEIGHT;

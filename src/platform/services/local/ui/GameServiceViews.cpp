@@ -53,7 +53,8 @@ ScrollList& AddPage(Pane& pane, const ServiceView& view, const DialogQueue::Clos
     pane.AddText(summary, SUMMARY_TEXT, SUMMARY);
     pane.AddText(std::string(view.serviceName) + ": stored on this device only", SMALL_PRINT, FOOTNOTE);
     pane.AddPane<PushButton>(
-        CLOSE_BUTTON, "button_close", "", [close, answer = view.onClosed] { close(answer); }, CLOSE_BUTTON_REACH);
+            CLOSE_BUTTON, "button_close", "", [close, answer = view.onClosed] { close(answer); }, CLOSE_BUTTON_REACH)
+        .backControl = true;
     return pane.AddPane<ScrollList>({LIST.x, LIST.y}, LIST.width, LIST.height, rowHeight);
 }
 
