@@ -41,8 +41,6 @@ TEST_F(ReturnFromBackground, AFallingBoardWaitsBehindThePausePopup) {
     EXPECT_NEAR(Clock().TimeRemaining(), 99, 3 * FRAME);
 }
 
-// Resumed while still away, the first fill comes to rest unseen; the board then waits for the hearts, and takes
-// neither a move nor a power-up before they are in.
 // A desktop window without the focus stays in view, so the pause shows at once; the return then adds nothing.
 TEST_F(ReturnFromBackground, ARunningLevelShowsItsPauseAsItGoesAndTheReturnAddsNothing) {
     Play(TIMED_LEVEL);
@@ -65,6 +63,8 @@ TEST_F(ReturnFromBackground, ARunningLevelShowsItsPauseAsItGoesAndTheReturnAddsN
     EXPECT_TRUE(LevelMusicPlays());
 }
 
+// Resumed while still away, the first fill comes to rest unseen; the board then waits for the hearts, and takes
+// neither a move nor a power-up before they are in.
 TEST_F(ReturnFromBackground, AHeartLevelResumedWhileAwayTakesNothingBeforeItsHearts) {
     constexpr int HEART_LEVEL = 2;
     GiveStock({1, 1, 1, 1});
