@@ -3,6 +3,7 @@
 #include "platform/Diagnostics.h"
 #include "platform/Package.h"
 #include "platform/desktop/CommandLine.h"
+#include "platform/desktop/DirectoryLock.h"
 #include "platform/desktop/WindowBackend.h"
 #include "platform/services/local/LocalServices.h"
 
@@ -37,6 +38,8 @@ std::string PrepareDataDirectory(const std::string& requested) {
 void Launch(const LaunchOptions& options, const std::function<void(Runtime&)>& application) {
     const RuntimeSettings settings{.device = options.device,
                                    .dataDirectory = PrepareDataDirectory(options.dataDirectory)};
+    // Before any window opens or any file of the game is read, and until the runtime has put the last one on disk.
+    const DirectoryLock lock(settings.dataDirectory);
     WindowBackend backend(options.stageSize);
     Runtime runtime(backend, settings);
     backend.GetWindow().SetIcon(*runtime.GetPackage().ReadPicture(ICON_PATH));
