@@ -1,4 +1,5 @@
 #include "appstructure/repositories/AppAssetStore.h"
+#include "platform/desktop/Desktop.h"
 #include "platform/display/Image.h"
 #include "support/ChildProcess.h"
 #include "support/Environment.h"
@@ -86,6 +87,8 @@ TEST_F(ProgramTest, SaysInOneLineWhyItCannotStart) {
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}) {
         unsetenv(variable);
     }
+    // With no display to show a message box on, the line is all, and the program ends at once.
+    const Variable boxes(platform::NO_MESSAGE_BOXES, nullptr);
     saves.Write("file", "");
     const std::pair<std::string, std::string> cases[] = {{"--size=wide", "--size"},
                                                          {"--colour", "--colour"},
@@ -163,6 +166,29 @@ TEST_F(ProgramTest, RunsOneCopyAtATimeOnADataDirectory) {
     EXPECT_TRUE(started(saves)) << Output("last");
     EXPECT_EQ(last.Interrupt(SIGTERM), 0);
     EXPECT_EQ(Output("last"), "");
+}
+
+/// A player who starts the game from the desktop's menu has no terminal, so where there is a display, the reason
+/// shows in a box too. The test program keeps boxes off, so that nothing it starts waits for a player.
+TEST_F(ProgramTest, ShowsWhyItCannotStartInABoxWhereThereIsADisplay) {
+    const VirtualDisplay display;
+    saves.Write("file", "");
+    const std::string unusable = "--data-dir=" + saves.Path() + "/file";
+    EXPECT_EQ(Start({unusable}).WaitAtMost(PROMPTLY), 1);
+
+    // The box stands across the middle of the screen, its top less than a third of the way down, and a Return
+    // presses its button while the pointer is over it.
+    const platform::Size screen = VirtualDisplay::SIZE;
+    display.Command({"mousemove", std::to_string(screen.width / 2), std::to_string(screen.height / 3 + 10)});
+    const std::size_t nothing = display.Picture();
+    const Variable boxes(platform::NO_MESSAGE_BOXES, nullptr);
+    Process program = Start({unusable});
+    ASSERT_TRUE(Eventually([&] { return display.Picture() != nothing; }));
+    ASSERT_TRUE(display.AwaitStillPicture());
+    display.Command({"key", "Return"});
+    EXPECT_EQ(program.WaitAtMost(PROMPTLY), 1);
+    EXPECT_THAT(Output(), MatchesRegex("brisel: [^\n]*data directory[^\n]*\n"));
+    EXPECT_TRUE(Eventually([&] { return display.Picture() == nothing; }));
 }
 
 /// Where a new player touches on the way to the first move, found by taking that way headless.
