@@ -102,9 +102,9 @@ TEST_F(ProgramTest, SaysInOneLineWhyItCannotStart) {
     }
 }
 
-/// A copy of the installation with one picture that cannot be decoded. SDL's dummy driver counts as a display when
-/// it is asked for by name, so no window is needed to get that far.
-TEST_F(ProgramTest, NamesAPackagedPictureThatCannotBeDecoded) {
+/// A copy of the installation without one picture, and then with one that cannot be decoded. SDL's dummy driver
+/// counts as a display when it is asked for by name, so no window is needed to get that far.
+TEST_F(ProgramTest, NamesAPackagedPictureThatIsMissingOrCannotBeDecoded) {
     namespace fs = std::filesystem;
     const fs::path installation = fs::path(scratch.Path()) / "installation";
     const fs::path package = installation / BRISEL_PACKAGE_DIR;
@@ -113,15 +113,21 @@ TEST_F(ProgramTest, NamesAPackagedPictureThatCannotBeDecoded) {
     fs::copy_file(BRISEL_PROGRAM, installation / "bin" / "brisel");
     fs::copy(fs::path(BRISEL_PROGRAM).parent_path().parent_path() / BRISEL_PACKAGE_DIR, package,
              fs::copy_options::recursive);
-    const fs::path picture = package / AppAssetStore::popup_powerUpSelect_button_prize_glow;
-    std::ofstream(picture, std::ios::trunc) << "no picture";
+    const fs::path picture = fs::canonical(package / AppAssetStore::popup_powerUpSelect_button_prize_glow);
 
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    Process program({(installation / "bin" / "brisel").string(), "--data-dir", saves.Path()},
-                    scratch.Path() + "/output");
-    EXPECT_EQ(program.Wait(), 1);
-    EXPECT_THAT(Output(), MatchesRegex("brisel: [^\n]*\n"));
-    EXPECT_THAT(Output(), HasSubstr(fs::canonical(picture).string()));
+    const Variable video("SDL_VIDEODRIVER", "dummy");
+    for (const bool present : {false, true}) {
+        SCOPED_TRACE(present ? "undecodable" : "missing");
+        fs::remove(picture);
+        if (present) {
+            std::ofstream(picture) << "no picture";
+        }
+        Process program({(installation / "bin" / "brisel").string(), "--data-dir", saves.Path()},
+                        scratch.Path() + "/output");
+        EXPECT_EQ(program.Wait(), 1);
+        EXPECT_THAT(Output(), MatchesRegex("brisel: [^\n]*install[^\n]*\n"));
+        EXPECT_THAT(Output(), HasSubstr(picture.string()));
+    }
 }
 
 /// Two copies on one folder would each load the saves as they stand, and then overwrite what the other saved. The
