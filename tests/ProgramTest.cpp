@@ -1,6 +1,10 @@
 #include "appstructure/repositories/AppAssetStore.h"
+#include "platform/desktop/Desktop.h"
 #include "platform/display/Image.h"
+#include "support/ChildProcess.h"
+#include "support/Environment.h"
 #include "support/Menus.h"
+#include "support/SavedData.h"
 #include "support/VirtualDisplay.h"
 #include "vrq2/core/MatchPiece.h"
 #include "vrq2/data/GameRegistry.h"
@@ -11,6 +15,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
+
+#include <sys/inotify.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace brisel {
 namespace {
@@ -19,12 +28,49 @@ using platform::Point;
 using testing::HasSubstr;
 using testing::MatchesRegex;
 
-struct ProgramTest : testing::Test {
-    Process Start(std::vector<std::string> arguments) const {
-        arguments.insert(arguments.begin(), BRISEL_PROGRAM);
-        return {std::move(arguments), scratch.Path() + "/output"};
+/// A program that ends at once; one that is still running after that long is as good as running for ever.
+constexpr std::chrono::seconds PROMPTLY{60};
+
+/// Hears whatever is done to the files of a folder from now on: opened, read, written, created, removed and so on.
+class FileWatch {
+public:
+    explicit FileWatch(const std::string& folder) : _events(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        if (_events < 0 || inotify_add_watch(_events, folder.c_str(), IN_ALL_EVENTS) < 0) {
+            throw std::system_error(errno, std::generic_category(), "cannot watch " + folder);
+        }
     }
-    std::string Output() const { return scratch.Read("output").value_or(""); }
+    FileWatch(const FileWatch&) = delete;
+    FileWatch& operator=(const FileWatch&) = delete;
+    ~FileWatch() { close(_events); }
+
+    /// The names of the files that something was done to since the last call. What is done to the folder itself,
+    /// which has no name here, does not count.
+    std::set<std::string> Touched() const {
+        std::set<std::string> names;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t length; (length = read(_events, buffer, sizeof buffer)) > 0;) {
+            for (const char* place = buffer; place < buffer + length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(place);
+                if (event->len > 0) {
+                    names.insert(event->name);
+                }
+                place += sizeof(inotify_event) + event->len;
+            }
+        }
+        return names;
+    }
+
+private:
+    int _events;
+};
+
+struct ProgramTest : testing::Test {
+    /// Its standard output and error go to the scratch file of that name.
+    Process Start(std::vector<std::string> arguments, const std::string& output = "output") const {
+        arguments.insert(arguments.begin(), BRISEL_PROGRAM);
+        return {std::move(arguments), scratch.Path() + "/" + output};
+    }
+    std::string Output(const std::string& output = "output") const { return scratch.Read(output).value_or(""); }
 
     DataDirectory scratch;
     DataDirectory saves;
@@ -41,6 +87,8 @@ TEST_F(ProgramTest, SaysInOneLineWhyItCannotStart) {
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}) {
         unsetenv(variable);
     }
+    // With no display to show a message box on, the line is all, and the program ends at once.
+    const Variable boxes(platform::NO_MESSAGE_BOXES, nullptr);
     saves.Write("file", "");
     const std::pair<std::string, std::string> cases[] = {{"--size=wide", "--size"},
                                                          {"--colour", "--colour"},
@@ -54,9 +102,9 @@ TEST_F(ProgramTest, SaysInOneLineWhyItCannotStart) {
     }
 }
 
-/// A copy of the installation with one picture that cannot be decoded. SDL's dummy driver counts as a display when
-/// it is asked for by name, so no window is needed to get that far.
-TEST_F(ProgramTest, NamesAPackagedPictureThatCannotBeDecoded) {
+/// A copy of the installation without one picture, and then with one that cannot be decoded. SDL's dummy driver
+/// counts as a display when it is asked for by name, so no window is needed to get that far.
+TEST_F(ProgramTest, NamesAPackagedPictureThatIsMissingOrCannotBeDecoded) {
     namespace fs = std::filesystem;
     const fs::path installation = fs::path(scratch.Path()) / "installation";
     const fs::path package = installation / BRISEL_PACKAGE_DIR;
@@ -65,15 +113,88 @@ TEST_F(ProgramTest, NamesAPackagedPictureThatCannotBeDecoded) {
     fs::copy_file(BRISEL_PROGRAM, installation / "bin" / "brisel");
     fs::copy(fs::path(BRISEL_PROGRAM).parent_path().parent_path() / BRISEL_PACKAGE_DIR, package,
              fs::copy_options::recursive);
-    const fs::path picture = package / AppAssetStore::popup_powerUpSelect_button_prize_glow;
-    std::ofstream(picture, std::ios::trunc) << "no picture";
+    const fs::path picture = fs::canonical(package / AppAssetStore::popup_powerUpSelect_button_prize_glow);
 
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    Process program({(installation / "bin" / "brisel").string(), "--data-dir", saves.Path()},
-                    scratch.Path() + "/output");
-    EXPECT_EQ(program.Wait(), 1);
-    EXPECT_THAT(Output(), MatchesRegex("brisel: [^\n]*\n"));
-    EXPECT_THAT(Output(), HasSubstr(fs::canonical(picture).string()));
+    const Variable video("SDL_VIDEODRIVER", "dummy");
+    for (const bool present : {false, true}) {
+        SCOPED_TRACE(present ? "undecodable" : "missing");
+        fs::remove(picture);
+        if (present) {
+            std::ofstream(picture) << "no picture";
+        }
+        Process program({(installation / "bin" / "brisel").string(), "--data-dir", saves.Path()},
+                        scratch.Path() + "/output");
+        EXPECT_EQ(program.Wait(), 1);
+        EXPECT_THAT(Output(), MatchesRegex("brisel: [^\n]*install[^\n]*\n"));
+        EXPECT_THAT(Output(), HasSubstr(picture.string()));
+    }
+}
+
+/// Two copies on one folder would each load the saves as they stand, and then overwrite what the other saved. The
+/// first holds the folder until it ends, however that comes; SDL's dummy driver stands in for a display.
+TEST_F(ProgramTest, RunsOneCopyAtATimeOnADataDirectory) {
+    const Variable video("SDL_VIDEODRIVER", "dummy");
+    const DataDirectory elsewhere;
+    // The rating prompt's record is among the first files that a start opens.
+    const auto started = [](const DataDirectory& folder) {
+        return Eventually([&] { return folder.Read("ratingPrompt.db").has_value(); });
+    };
+    const auto start = [&](const DataDirectory& folder, const std::string& output) {
+        folder.Remove("ratingPrompt.db");
+        return Start({"--data-dir", folder.Path()}, output);
+    };
+    for (const int end : {SIGTERM, SIGKILL}) {
+        SCOPED_TRACE(strsignal(end));
+        Process first = start(saves, "first");
+        ASSERT_TRUE(started(saves)) << Output("first");
+        ASSERT_TRUE(Eventually([&] { return saves.Read("highScores.db").has_value(); })) << Output("first");
+
+        // Stopped, the first still holds the folder, but changes nothing while the second tries.
+        kill(first.Id(), SIGSTOP);
+        int status = 0;
+        EXPECT_EQ(waitpid(first.Id(), &status, WUNTRACED), first.Id());
+        const Bytes before = BytesOnDisk(saves.Path());
+        const FileWatch watch(saves.Path());
+        EXPECT_EQ(Start({"--data-dir", saves.Path()}, "second").WaitAtMost(PROMPTLY), 1);
+        EXPECT_THAT(watch.Touched(), testing::IsEmpty());
+        EXPECT_EQ(BytesOnDisk(saves.Path()), before);
+        kill(first.Id(), SIGCONT);
+        EXPECT_THAT(Output("second"), MatchesRegex("brisel: [^\n]*already running[^\n]*\n"));
+        EXPECT_THAT(Output("second"), HasSubstr(saves.Path()));
+
+        Process other = start(elsewhere, "other");
+        EXPECT_TRUE(started(elsewhere)) << Output("other");
+        EXPECT_EQ(other.Interrupt(SIGTERM), 0);
+        EXPECT_EQ(first.Interrupt(end), end == SIGKILL ? SIGNAL_EXIT_BASE + SIGKILL : 0);
+        EXPECT_EQ(Output("first") + Output("other"), "");
+    }
+    Process last = start(saves, "last");
+    EXPECT_TRUE(started(saves)) << Output("last");
+    EXPECT_EQ(last.Interrupt(SIGTERM), 0);
+    EXPECT_EQ(Output("last"), "");
+}
+
+/// A player who starts the game from the desktop's menu has no terminal, so where there is a display, the reason
+/// shows in a box too. The test program keeps boxes off, so that nothing it starts waits for a player.
+TEST_F(ProgramTest, ShowsWhyItCannotStartInABoxWhereThereIsADisplay) {
+    const VirtualDisplay display;
+    saves.Write("file", "");
+    const std::string unusable = "--data-dir=" + saves.Path() + "/file";
+    EXPECT_EQ(Start({unusable}).WaitAtMost(PROMPTLY), 1);
+
+    // The box stands across the middle of the screen, its top less than a third of the way down, and a Return
+    // presses its button while the pointer is over it.
+    const platform::Size screen = VirtualDisplay::SIZE;
+    display.Command({"mousemove", std::to_string(screen.width / 2), std::to_string(screen.height / 3 + 10)});
+    const std::size_t nothing = display.Picture();
+    const Variable boxes(platform::NO_MESSAGE_BOXES, nullptr);
+    Process program = Start({unusable});
+    ASSERT_TRUE(Eventually([&] { return display.Picture() != nothing; }));
+    ASSERT_TRUE(display.AwaitStillPicture());
+    display.Command({"key", "Return"});
+    EXPECT_EQ(program.WaitAtMost(PROMPTLY), 1);
+    EXPECT_THAT(Output(), MatchesRegex("brisel: [^\n]*data directory[^\n]*\n"));
+    EXPECT_TRUE(Eventually([&] { return display.Picture() == nothing; }));
 }
 
 /// Where a new player touches on the way to the first move, found by taking that way headless.

@@ -52,7 +52,7 @@ TEST(StartUpTest, AScreenMoreThanFifteenPercentWiderForcesTheExactFit) {
 
 struct BrokenPackageTest : testing::TestWithParam<std::tuple<std::string_view, bool>> {};
 
-TEST_P(BrokenPackageTest, AMissingOrUndecodableFileStopsTheStartAndIsNamed) {
+TEST_P(BrokenPackageTest, AMissingOrUndecodableFileStopsTheStartAndIsNamedWithWhatMendsIt) {
     const auto [path, present] = GetParam();
     const DataDirectory package;
     for (const char* folder : {"assets", "fonts"}) {
@@ -64,7 +64,8 @@ TEST_P(BrokenPackageTest, AMissingOrUndecodableFileStopsTheStartAndIsNamed) {
         package.Write(path, "neither a picture, nor a sound, nor a font");
     }
     Driver game({.packageDirectory = package.Path()});
-    EXPECT_THAT([&] { game.Start(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(path)));
+    EXPECT_THAT([&] { game.Start(); }, testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+                                           testing::HasSubstr(path), testing::HasSubstr("installing the game again"))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BrokenPackageTest,

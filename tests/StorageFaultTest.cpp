@@ -47,7 +47,7 @@ protected:
         int operation = 1;
         for (; !HasFailure() && Strike(operation, prepare, act); ++operation) {
             // Many faults leave the very same bytes behind, and one start tells for all of them.
-            if (!leftovers.insert(BytesOnDisk()).second) {
+            if (!leftovers.insert(BytesOnDisk(files.Path())).second) {
                 continue;
             }
             SCOPED_TRACE("operation " + std::to_string(operation));
@@ -62,16 +62,6 @@ protected:
     }
 
 private:
-    using Bytes = std::map<std::string, std::string>;
-
-    Bytes BytesOnDisk() const {
-        Bytes bytes;
-        for (const std::filesystem::path& path : std::filesystem::directory_iterator(files.Path())) {
-            bytes[path] = files.Read(path.filename().string()).value();
-        }
-        return bytes;
-    }
-
     static std::optional<SavedValues> ValuesOf(const SavedData& data, const std::string& file) {
         return data.contains(file) ? std::optional(data.at(file)) : std::nullopt;
     }

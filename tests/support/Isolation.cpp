@@ -1,5 +1,7 @@
 #include "support/Isolation.h"
 
+#include "platform/desktop/Desktop.h"
+
 #include <cstdlib>
 #include <initializer_list>
 
@@ -12,6 +14,9 @@ void KeepAwayFromTheHost() {
         setenv(bus, "disabled:", 1);
     }
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // A program that fails to start would otherwise wait for a player to close its message box. Its message and its
+    // exit code still tell why.
+    setenv(platform::NO_MESSAGE_BOXES, "1", 1);
 }
 
 } // namespace brisel

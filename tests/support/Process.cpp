@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace brisel {
@@ -40,6 +41,15 @@ Process::~Process() {
 
 int Process::Wait() {
     return AwaitExitCode(std::exchange(_id, 0));
+}
+
+std::optional<int> Process::WaitAtMost(std::chrono::seconds limit) {
+    // Only looks, so that `Wait` still finds the end and its code.
+    const auto ended = [&] {
+        siginfo_t end{};
+        return waitid(P_PID, _id, &end, WEXITED | WNOHANG | WNOWAIT) == 0 && end.si_pid == _id;
+    };
+    return Eventually(ended, limit) ? std::optional(Wait()) : std::nullopt;
 }
 
 int Process::Interrupt(int signal) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ public:
     pid_t Id() const { return _id; }
     /// Waits for the end and returns the exit code; 128 plus the signal if one ended it.
     int Wait();
+    /// The same, but gives nothing and leaves the program running when it has not ended within the limit.
+    std::optional<int> WaitAtMost(std::chrono::seconds limit);
     int Interrupt(int signal);
 
 private:

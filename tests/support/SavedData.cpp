@@ -43,4 +43,12 @@ SavedData ReadSavedData(const std::string& directory) {
     return data;
 }
 
+Bytes BytesOnDisk(const std::string& directory) {
+    Bytes bytes;
+    for (const std::filesystem::path& path : std::filesystem::directory_iterator(directory)) {
+        bytes[path] = platform::Disk().Read(path).value();
+    }
+    return bytes;
+}
+
 } // namespace brisel

@@ -12,4 +12,8 @@ using SavedData = std::map<std::string, SavedValues>;
 /// Reads every file of a data directory, but for the drafts and journals of changes that were cut short.
 SavedData ReadSavedData(const std::string& directory);
 
+/// Every file of a data directory, drafts and journals too, byte for byte, by its path.
+using Bytes = std::map<std::string, std::string>;
+Bytes BytesOnDisk(const std::string& directory);
+
 } // namespace brisel

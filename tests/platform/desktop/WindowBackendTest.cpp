@@ -3,38 +3,12 @@
 #include "platform/Runtime.h"
 #include "platform/display/Stage.h"
 #include "support/DataDirectory.h"
+#include "support/Environment.h"
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-#include <optional>
-
 namespace brisel::platform {
 namespace {
-
-/// Sets a variable of the environment for as long as it lives, and then puts back what was there.
-class Variable {
-public:
-    Variable(const char* name, const char* value) : _name(name) {
-        if (const char* before = std::getenv(name)) {
-            _before = before;
-        }
-        setenv(name, value, 1);
-    }
-    Variable(const Variable&) = delete;
-    Variable& operator=(const Variable&) = delete;
-    ~Variable() {
-        if (_before) {
-            setenv(_name, _before->c_str(), 1);
-        } else {
-            unsetenv(_name);
-        }
-    }
-
-private:
-    const char* _name;
-    std::optional<std::string> _before;
-};
 
 /// The desktop's back end, without the wait for the next frame, which has no part in where input goes.
 struct Unhurried : WindowBackend {
