@@ -3,6 +3,8 @@
 #include "appstructure/popups/MysteryBoxPopup.h"
 #include "appstructure/popups/PopupContainer.h"
 #include "appstructure/popups/PrizePopup.h"
+#include "platform/display/TextField.h"
+#include "platform/storage/UnsavedChanges.h"
 #include "support/FaultyStorage.h"
 #include "support/SavedGameFixture.h"
 #include "vrq2/data/GameRegistry.h"
@@ -23,10 +25,11 @@ struct WithFaultyStorage {
 class StorageFaultTest : protected WithFaultyStorage,
                          public SavedGameFixture,
                          public testing::WithParamInterface<Fault> {
-protected:
+public:
     /// The first score level that the saved player has not won.
     static constexpr int NEW_LEVEL = 3;
 
+protected:
     StorageFaultTest() : SavedGameFixture(storage) {}
 
     /// Strikes each operation of `act` in turn. `changedFiles` must be among those that it saves. `afterRestart` looks
@@ -182,6 +185,68 @@ std::string NameOf(const testing::TestParamInfo<Fault>& fault) {
 
 INSTANTIATE_TEST_SUITE_P(, StorageFaultTest, testing::Values(Fault::FAIL_ONCE, Fault::FAIL_FOR_GOOD, Fault::KILL),
                          NameOf);
+
+/// The disk refuses every change for a while, as a full one does, and then recovers.
+class FailingDiskTest : protected WithFaultyStorage, public SavedGameFixture {
+protected:
+    static constexpr std::string_view NOTICE = "Progress cannot be saved";
+
+    FailingDiskTest() : SavedGameFixture(storage) {}
+
+    /// Wins a new level with three stars and goes on to the title. `whileFailing` and `afterRecovery` look on while
+    /// the disk fails and once it has recovered; the run is the same without them.
+    SavedData WinAndGoToTheTitle(const Play& whileFailing = {}, const Play& afterRecovery = {}) {
+        RestoreSaves();
+        StartAnd([&](Harness& game) {
+            PlayInto(game, StorageFaultTest::NEW_LEVEL);
+            if (whileFailing) {
+                EXPECT_FALSE(game.ShowsText(NOTICE));
+                storage->Arm(Fault::REFUSE_CHANGES, 1);
+            }
+            Win(game, 3);
+            game.TapPicture(Assets::popup_results_button_goToMenu);
+            game.Wait(3);
+            if (whileFailing) {
+                whileFailing(game);
+                storage->Recover();
+            }
+            game.Wait(3);
+            if (afterRecovery) {
+                afterRecovery(game);
+            }
+        });
+        return ReadSavedData(files.Path());
+    }
+};
+
+TEST_F(FailingDiskTest, ANoticeShowsWhileChangesCannotBeSavedAndEveryChangeLandsOnceTheDiskRecovers) {
+    const SavedData unharmed = WinAndGoToTheTitle();
+    const SavedData recovered = WinAndGoToTheTitle(
+        [](Harness& game) {
+            // Play went on through the results to the title, and the notice is still there.
+            EXPECT_TRUE(game.ShowsPicture(Assets::popup_powerUpSelect_button_play));
+            const platform::TextField* notice = game.FindText(NOTICE);
+            ASSERT_NE(notice, nullptr);
+            const std::optional<platform::SaveFailure> failure = game.GetRuntime().Unsaved().Failure();
+            ASSERT_TRUE(failure);
+            EXPECT_TRUE(game.ShowsText(platform::Explain(*failure)));
+            EXPECT_EQ(game.GetRuntime().Overlay().HitTest(notice->StageBounds().Center()), nullptr)
+                << "the notice takes touches";
+
+            std::set<std::string> unsaved;
+            for (const platform::UnsavedChanges::File& file : game.GetRuntime().Unsaved().Files()) {
+                unsaved.insert(std::filesystem::path(file.path).filename());
+            }
+            EXPECT_THAT(unsaved,
+                        testing::IsSupersetOf({"savedata.vrq", "stars3.vrq2", "highScores.db", "gameService.db"}));
+        },
+        [](Harness& game) {
+            EXPECT_FALSE(game.ShowsText(NOTICE));
+            EXPECT_TRUE(game.GetRuntime().Unsaved().Empty());
+        });
+    EXPECT_EQ(recovered, unharmed);
+    EXPECT_EQ(recovered.at("stars3.vrq2").at(""), "3");
+}
 
 } // namespace
 } // namespace brisel

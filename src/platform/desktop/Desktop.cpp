@@ -42,6 +42,7 @@ void Launch(const LaunchOptions& options, const std::function<void(Runtime&)>& a
     backend.GetWindow().SetIcon(*runtime.GetPackage().ReadPicture(ICON_PATH));
     InstallLocalServices(runtime);
     application(runtime);
+    runtime.ConfirmSaved();
 }
 
 } // namespace
