@@ -52,7 +52,7 @@ std::string_view Explain(SaveFailure failure) {
     case SaveFailure::READ_ONLY:
         return "The data folder is read-only";
     case SaveFailure::IN_USE:
-        return "Another program holds the files";
+        return "The files are in use";
     case SaveFailure::DISK_ERROR:
         break;
     }

@@ -1,29 +1,35 @@
 #include "platform/services/local/ui/SaveNotice.h"
 
-#include "platform/display/Font.h"
 #include "platform/display/Stage.h"
 
-#include <algorithm>
+#include <cmath>
 
 namespace brisel::platform {
 namespace {
 
 constexpr std::string_view HEADLINE_TEXT = "Progress cannot be saved";
-constexpr Lettering HEADLINE{24, Theme::GOLD};
+constexpr Lettering HEADLINE{30, Theme::GOLD};
 constexpr Lettering REASON{20, Theme::CREAM};
 
-/// From the screen's corner, in layout units: clear of the edge, over the game's small logo and not the score.
-constexpr Point CORNER{10, 10};
-constexpr double SIDE_PADDING = 18;
-constexpr double TOP_PADDING = 11;
-constexpr double BOTTOM_PADDING = 13;
-constexpr double LINE_GAP = 3;
+/// In layout units. Where a game keeps a small logo, in the top left corner, the panel covers it whole.
+constexpr Size PANEL{296, 124};
+constexpr double TEXT_WIDTH = 250;
+constexpr double LINE_GAP = 4;
+/// The panel's distance from the screen's top and left edges, as a part of the screen's height.
+constexpr double CORNER = 0.012;
+/// The height of the screen for which the game's pictures were drawn, 640 wide.
+constexpr double GAME_SCREEN_HEIGHT = 960;
+
+/// The screen that the theme is told of, so that the panel grows with the screen as the game's logo does, and
+/// covers it on any screen: the theme fits its dialogs into a room that is less high.
+Size RoomOf(const Stage& overlay) {
+    const double height = overlay.stageHeight * Theme::ROOM.height / GAME_SCREEN_HEIGHT;
+    return {static_cast<int>(overlay.stageWidth), static_cast<int>(std::lround(height))};
+}
 
 } // namespace
 
-SaveNotice::SaveNotice(Package& package, Stage& overlay)
-    : _overlay(overlay),
-      _theme(package, {static_cast<int>(overlay.stageWidth), static_cast<int>(overlay.stageHeight)}) {}
+SaveNotice::SaveNotice(Package& package, Stage& overlay) : _overlay(overlay), _theme(package, RoomOf(overlay)) {}
 
 SaveNotice::~SaveNotice() = default;
 
@@ -42,22 +48,17 @@ void SaveNotice::Show(std::optional<SaveFailure> failure) {
 }
 
 void SaveNotice::Build(SaveFailure failure) {
-    const std::string_view reason = Explain(failure);
-    const auto widthOf = [this](std::string_view text, const Lettering& lettering) {
-        const TextFormat format = _theme.Format(lettering, TextAlign::LEFT);
-        return _theme.Units(format.font->Measure(text, format.size));
-    };
-    const double width = std::max(widthOf(HEADLINE_TEXT, HEADLINE), widthOf(reason, REASON)) + 2 * SIDE_PADDING;
-    const double headline = TOP_PADDING + HEADLINE.size / 2;
-    const double reasonLine = headline + HEADLINE.size / 2 + LINE_GAP + REASON.size / 2;
-    const double height = reasonLine + REASON.size / 2 + BOTTOM_PADDING;
-
     _panel = std::make_unique<Pane>(_theme);
     _panel->touchable = false;
-    _panel->AddPicture(_theme.Frame("panel", width, height), {width / 2, height / 2});
-    _panel->AddText(HEADLINE_TEXT, HEADLINE, {SIDE_PADDING, headline}, TextAlign::LEFT);
-    _panel->AddText(reason, REASON, {SIDE_PADDING, reasonLine}, TextAlign::LEFT);
-    _panel->MoveTo(CORNER);
+    _panel->AddPicture(_theme.Frame("panel", PANEL.width, PANEL.height), {});
+    Pane& text = _panel->AddPane({});
+    const double headline = text.AddParagraph(HEADLINE_TEXT, HEADLINE, {}, TEXT_WIDTH);
+    const double reason = text.AddParagraph(Explain(failure), REASON, {0, headline + LINE_GAP}, TEXT_WIDTH);
+    text.MoveTo({0, -(headline + LINE_GAP + reason) / 2});
+
+    const double corner = std::round(CORNER * _overlay.stageHeight);
+    _panel->x = corner + _theme.Pixels(PANEL.width / 2);
+    _panel->y = corner + _theme.Pixels(PANEL.height / 2);
     _overlay.AddChild(*_panel);
 }
 
