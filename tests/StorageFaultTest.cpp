@@ -9,6 +9,7 @@
 #include "support/SavedGameFixture.h"
 #include "vrq2/data/GameRegistry.h"
 
+#include <algorithm>
 #include <csignal>
 #include <set>
 
@@ -189,9 +190,21 @@ INSTANTIATE_TEST_SUITE_P(, StorageFaultTest, testing::Values(Fault::FAIL_ONCE, F
 /// The disk refuses every change for a while, as a full one does, and then recovers.
 class FailingDiskTest : protected WithFaultyStorage, public SavedGameFixture {
 protected:
-    static constexpr std::string_view NOTICE = "Progress cannot be saved";
-
     FailingDiskTest() : SavedGameFixture(storage) {}
+
+    /// The field that shows the text, on one line or more; null when none does.
+    static const platform::TextField* FindWords(Harness& game, std::string_view words) {
+        for (const platform::TextField* field : game.TextFields()) {
+            std::string text = field->Text();
+            std::ranges::replace(text, '\n', ' ');
+            if (text == words) {
+                return field;
+            }
+        }
+        return nullptr;
+    }
+
+    static const platform::TextField* FindNotice(Harness& game) { return FindWords(game, "Progress cannot be saved"); }
 
     /// Wins a new level with three stars and goes on to the title. `whileFailing` and `afterRecovery` look on while
     /// the disk fails and once it has recovered; the run is the same without them.
@@ -200,7 +213,7 @@ protected:
         StartAnd([&](Harness& game) {
             PlayInto(game, StorageFaultTest::NEW_LEVEL);
             if (whileFailing) {
-                EXPECT_FALSE(game.ShowsText(NOTICE));
+                EXPECT_EQ(FindNotice(game), nullptr);
                 storage->Arm(Fault::REFUSE_CHANGES, 1);
             }
             Win(game, 3);
@@ -225,11 +238,11 @@ TEST_F(FailingDiskTest, ANoticeShowsWhileChangesCannotBeSavedAndEveryChangeLands
         [](Harness& game) {
             // Play went on through the results to the title, and the notice is still there.
             EXPECT_TRUE(game.ShowsPicture(Assets::popup_powerUpSelect_button_play));
-            const platform::TextField* notice = game.FindText(NOTICE);
+            const platform::TextField* notice = FindNotice(game);
             ASSERT_NE(notice, nullptr);
             const std::optional<platform::SaveFailure> failure = game.GetRuntime().Unsaved().Failure();
             ASSERT_TRUE(failure);
-            EXPECT_TRUE(game.ShowsText(platform::Explain(*failure)));
+            EXPECT_NE(FindWords(game, platform::Explain(*failure)), nullptr);
             EXPECT_EQ(game.GetRuntime().Overlay().HitTest(notice->StageBounds().Center()), nullptr)
                 << "the notice takes touches";
 
@@ -241,7 +254,7 @@ TEST_F(FailingDiskTest, ANoticeShowsWhileChangesCannotBeSavedAndEveryChangeLands
                         testing::IsSupersetOf({"savedata.vrq", "stars3.vrq2", "highScores.db", "gameService.db"}));
         },
         [](Harness& game) {
-            EXPECT_FALSE(game.ShowsText(NOTICE));
+            EXPECT_EQ(FindNotice(game), nullptr);
             EXPECT_TRUE(game.GetRuntime().Unsaved().Empty());
         });
     EXPECT_EQ(recovered, unharmed);

@@ -16,7 +16,6 @@
 #include "platform/storage/UnsavedChanges.h"
 
 #include <algorithm>
-#include <cctype>
 #include <deque>
 #include <optional>
 #include <random>
@@ -208,7 +207,7 @@ void Runtime::RetryUnsaved() {
     }
     const std::optional<SaveFailure> failure = _state->unsaved.Failure();
     if (failure && !_state->saveNotice) {
-        _state->saveNotice = std::make_unique<SaveNotice>(_state->package, _state->overlay);
+        _state->saveNotice = std::make_unique<SaveNotice>(_state->package, _state->stage, _state->overlay);
     }
     if (_state->saveNotice) {
         _state->saveNotice->Show(failure);
@@ -351,9 +350,7 @@ void Runtime::ConfirmSaved() {
     std::string message = "progress could not be saved";
     std::string_view separator = ": ";
     for (const auto& [path, failure] : unsaved) {
-        std::string reason(Explain(failure));
-        reason.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(reason.front())));
-        message.append(separator).append(path).append(" (").append(reason).append(")");
+        message.append(separator).append(path).append(" (").append(ExplainWithinASentence(failure)).append(")");
         separator = ", ";
     }
     throw std::runtime_error(message);

@@ -317,6 +317,7 @@ std::vector<Scene> MakeScenes() {
         {"dialog-rating-apology", Steps(AskedToRate(), Answer("No"))},
 
         {"chest-closed", Chest()},
+        {"chest-closed-unsaved", Steps(Chest(), Unsaved(platform::SaveFailure::DISK_FULL))},
         {"chest-prize", Steps(Chest(), TapChest, UntilPicture(Assets::popup_mysteryBox_button_next))},
         {"challenge-under-way", Steps(Title, MatchGems(1000), prize)},
         {"challenge-banner", Steps(Level(9), MatchGems(1500))},

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 
 namespace brisel::platform {
@@ -57,6 +58,12 @@ std::string_view Explain(SaveFailure failure) {
         break;
     }
     return "The disk reports an error";
+}
+
+std::string ExplainWithinASentence(SaveFailure failure) {
+    std::string words(Explain(failure));
+    words.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(words.front())));
+    return words;
 }
 
 void UnsavedChanges::Failed(const std::string& path, SaveFailure failure, Retry retry) {

@@ -20,6 +20,8 @@ SaveFailure FailureOf(const std::error_code& error);
 SaveFailure FailureOfDatabase(int status);
 /// A few words for the player, such as "The disk is full".
 std::string_view Explain(SaveFailure failure);
+/// The same, to go within a sentence, such as "the disk is full".
+std::string ExplainWithinASentence(SaveFailure failure);
 
 /// The files whose latest changes have not reached the disk yet, each with the cause of its last failure. The file
 /// store and the databases keep it up to date; the notice on screen and the end of the run read it. Any thread may

@@ -12,9 +12,13 @@ class Stage;
 
 /// A small panel in the top left corner, in front of every screen and dialog, that says that progress cannot be
 /// saved, and why. Touches pass through it, so it never stands in the way of play.
+///
+/// It is a card that covers the corner, where a game keeps its small logo. Where the card would cover a text of the
+/// game's, it gives way to a strip of one line along the top edge.
 class SaveNotice {
 public:
-    SaveNotice(Package& package, Stage& overlay);
+    /// `stage` is what the notice shows over.
+    SaveNotice(Package& package, const Stage& stage, Stage& overlay);
     SaveNotice(const SaveNotice&) = delete;
     SaveNotice& operator=(const SaveNotice&) = delete;
     ~SaveNotice();
@@ -24,11 +28,21 @@ public:
 
 private:
     void Build(SaveFailure failure);
+    void BuildCard(Pane& card, SaveFailure failure);
+    void BuildStrip(Pane& strip, SaveFailure failure);
+    /// Whether a text of the stage shows within the card's place.
+    bool CardCoversText() const;
 
+    const Stage& _stage;
     Stage& _overlay;
     Theme _theme;
     std::optional<SaveFailure> _shown;
-    std::unique_ptr<Pane> _panel;
+    /// Holds the card and the strip.
+    std::unique_ptr<Pane> _notice;
+    Pane* _card = nullptr;
+    Pane* _strip = nullptr;
+    /// In stage pixels.
+    Rect _cardPlace;
 };
 
 } // namespace brisel::platform
