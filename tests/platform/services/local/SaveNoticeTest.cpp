@@ -10,11 +10,6 @@ namespace {
 
 using testing::ElementsAre;
 
-struct TouchCounter : Tracked {
-    void OnTouch() { ++touches; }
-    int touches = 0;
-};
-
 TEST(SaveNoticeTest, SaysWhyInFrontOfDialogsLetsTouchesThroughAndGivesWayToATextBeneath) {
     LocalDevice device;
     Runtime& runtime = device.GetRuntime();
