@@ -197,6 +197,22 @@ TEST_F(ProgramTest, ShowsWhyItCannotStartInABoxWhereThereIsADisplay) {
     EXPECT_TRUE(Eventually([&] { return display.Picture() == nothing; }));
 }
 
+/// SDL's dummy driver stands in for the display: nothing needs to be touched. A folder in the place of the draft of a
+/// file that every start writes keeps that file from ever being saved.
+TEST_F(ProgramTest, NamesWhatItCouldNotSaveAndEndsWithAFailure) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    std::filesystem::create_directory(saves.Path() + "/date.vrq2.new");
+    Process program = Start({"--data-dir", saves.Path()});
+    ASSERT_TRUE(Eventually([&] { return saves.Read("highScores.db").has_value(); })) << Output();
+    EXPECT_EQ(program.Interrupt(SIGTERM), 1);
+    const std::string file = std::filesystem::canonical(saves.Path()).string() + "/date.vrq2";
+    // The files saved after it wait behind it, and are named too.
+    EXPECT_THAT(Output(), MatchesRegex("brisel: cannot save " + file + ": [^\n]*\n" +
+                                       "brisel: progress could not be saved: " + file +
+                                       " \\(the disk reports an error\\), [^\n]*/progress1.vrq2 [^\n]*\n"));
+    EXPECT_EQ(saves.Read("date.vrq2"), std::nullopt);
+}
+
 /// Where a new player touches on the way to the first move, found by taking that way headless.
 struct FirstSteps {
     FirstSteps() {

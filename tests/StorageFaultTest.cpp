@@ -3,10 +3,13 @@
 #include "appstructure/popups/MysteryBoxPopup.h"
 #include "appstructure/popups/PopupContainer.h"
 #include "appstructure/popups/PrizePopup.h"
+#include "platform/display/TextField.h"
+#include "platform/storage/UnsavedChanges.h"
 #include "support/FaultyStorage.h"
 #include "support/SavedGameFixture.h"
 #include "vrq2/data/GameRegistry.h"
 
+#include <algorithm>
 #include <csignal>
 #include <set>
 
@@ -23,10 +26,11 @@ struct WithFaultyStorage {
 class StorageFaultTest : protected WithFaultyStorage,
                          public SavedGameFixture,
                          public testing::WithParamInterface<Fault> {
-protected:
+public:
     /// The first score level that the saved player has not won.
     static constexpr int NEW_LEVEL = 3;
 
+protected:
     StorageFaultTest() : SavedGameFixture(storage) {}
 
     /// Strikes each operation of `act` in turn. `changedFiles` must be among those that it saves. `afterRestart` looks
@@ -170,6 +174,80 @@ std::string NameOf(const testing::TestParamInfo<Fault>& fault) {
 
 INSTANTIATE_TEST_SUITE_P(, StorageFaultTest, testing::Values(Fault::FAIL_ONCE, Fault::FAIL_FOR_GOOD, Fault::KILL),
                          NameOf);
+
+/// The disk refuses every change for a while, as a full one does, and then recovers.
+class FailingDiskTest : protected WithFaultyStorage, public SavedGameFixture {
+protected:
+    FailingDiskTest() : SavedGameFixture(storage) {}
+
+    /// The field that shows the text, on one line or more; null when none does.
+    static const platform::TextField* FindWords(Harness& game, std::string_view words) {
+        for (const platform::TextField* field : game.TextFields()) {
+            std::string text = field->Text();
+            std::ranges::replace(text, '\n', ' ');
+            if (text == words) {
+                return field;
+            }
+        }
+        return nullptr;
+    }
+
+    static const platform::TextField* FindNotice(Harness& game) { return FindWords(game, "Progress cannot be saved"); }
+
+    /// Wins a new level with three stars and goes on to the title. `whileFailing` and `afterRecovery` look on while
+    /// the disk fails and once it has recovered; the run is the same without them.
+    SavedData WinAndGoToTheTitle(const Play& whileFailing = {}, const Play& afterRecovery = {}) {
+        RestoreSaves();
+        StartAnd([&](Harness& game) {
+            PlayInto(game, StorageFaultTest::NEW_LEVEL);
+            if (whileFailing) {
+                EXPECT_EQ(FindNotice(game), nullptr);
+                storage->Arm(Fault::REFUSE_CHANGES, 1);
+            }
+            Win(game, 3);
+            game.TapPicture(Assets::popup_results_button_goToMenu);
+            game.Wait(3);
+            if (whileFailing) {
+                whileFailing(game);
+                storage->Recover();
+            }
+            game.Wait(3);
+            if (afterRecovery) {
+                afterRecovery(game);
+            }
+        });
+        return ReadSavedData(files.Path());
+    }
+};
+
+TEST_F(FailingDiskTest, ANoticeShowsWhileChangesCannotBeSavedAndEveryChangeLandsOnceTheDiskRecovers) {
+    const SavedData unharmed = WinAndGoToTheTitle();
+    const SavedData recovered = WinAndGoToTheTitle(
+        [](Harness& game) {
+            // Play went on through the results to the title, and the notice is still there.
+            EXPECT_TRUE(game.ShowsPicture(Assets::popup_powerUpSelect_button_play));
+            const platform::TextField* notice = FindNotice(game);
+            ASSERT_NE(notice, nullptr);
+            const std::optional<platform::SaveFailure> failure = game.GetRuntime().Unsaved().Failure();
+            ASSERT_TRUE(failure);
+            EXPECT_NE(FindWords(game, platform::Explain(*failure)), nullptr);
+            EXPECT_EQ(game.GetRuntime().Overlay().HitTest(notice->StageBounds().Center()), nullptr)
+                << "the notice takes touches";
+
+            std::set<std::string> unsaved;
+            for (const platform::UnsavedChanges::File& file : game.GetRuntime().Unsaved().Files()) {
+                unsaved.insert(std::filesystem::path(file.path).filename());
+            }
+            EXPECT_THAT(unsaved,
+                        testing::IsSupersetOf({"savedata.vrq", "stars3.vrq2", "highScores.db", "gameService.db"}));
+        },
+        [](Harness& game) {
+            EXPECT_EQ(FindNotice(game), nullptr);
+            EXPECT_TRUE(game.GetRuntime().Unsaved().Empty());
+        });
+    EXPECT_EQ(recovered, unharmed);
+    EXPECT_EQ(recovered.at("stars3.vrq2").at(""), "3");
+}
 
 } // namespace
 } // namespace brisel

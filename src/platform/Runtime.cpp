@@ -9,9 +9,11 @@
 #include "platform/display/TouchRouter.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/services/Services.h"
+#include "platform/services/local/ui/SaveNotice.h"
 #include "platform/storage/Directory.h"
 #include "platform/storage/Disk.h"
 #include "platform/storage/FileStore.h"
+#include "platform/storage/UnsavedChanges.h"
 
 #include <algorithm>
 #include <deque>
@@ -27,6 +29,8 @@ using namespace std::chrono_literals;
 
 /// How long posted work may hold up a frame; the rest waits for the next one.
 constexpr auto TASK_BUDGET = 12ms;
+/// How long a database that refused a change is left alone before it is asked again.
+constexpr auto RETRY_DELAY = 1s;
 
 Runtime* current = nullptr;
 
@@ -58,7 +62,7 @@ struct Runtime::State {
           random(backend.RandomSeed()),
           package(settings.packageDirectory),
           storage(settings.dataDirectory),
-          files(settings.disk ? settings.disk : std::make_shared<Disk>()),
+          files(settings.disk ? settings.disk : std::make_shared<Disk>(), &unsaved),
           stage(backend.StageSize()),
           overlay(backend.StageSize()),
           frameDue(backend.Now()),
@@ -68,6 +72,8 @@ struct Runtime::State {
     std::mt19937_64 random;
     Package package;
     Directory storage;
+    /// Before the files, which report to it to the end.
+    UnsavedChanges unsaved;
     FileStore files;
     Stage stage;
     Stage overlay;
@@ -77,11 +83,14 @@ struct Runtime::State {
     /// Until each has its verdict and its program has gone.
     std::vector<PendingOpening> openings;
     DrawList drawList;
+    /// Made at the first failure, since it needs the fonts.
+    std::unique_ptr<SaveNotice> saveNotice;
     Services services;
     double volume = 1;
 
     Backend::Duration frameDue;
     Backend::Duration frameStart;
+    Backend::Duration nextRetry{};
     std::uint64_t frame = 0;
     bool foreground = true;
     bool quitting = false;
@@ -121,6 +130,7 @@ void Runtime::RunFrame() {
 
     DeliverInput();
     RunPostedTasks();
+    RetryUnsaved();
     DispatchEvent(BETWEEN_FRAMES);
     _state->tweens.Advance(std::chrono::duration<double>(_state->frameStart - previousStart).count());
     DispatchEvent(ENTER_FRAME);
@@ -189,6 +199,21 @@ void Runtime::RunPostedTasks() {
         if (!task.owner.expired()) {
             task.run();
         }
+    }
+}
+
+/// The databases are asked on this thread, and not in every frame, so that a failing disk is not kept busy.
+void Runtime::RetryUnsaved() {
+    if (_state->frameStart >= _state->nextRetry) {
+        _state->nextRetry = _state->frameStart + RETRY_DELAY;
+        _state->unsaved.RetryAll();
+    }
+    const std::optional<SaveFailure> failure = _state->unsaved.Failure();
+    if (failure && !_state->saveNotice) {
+        _state->saveNotice = std::make_unique<SaveNotice>(_state->package, _state->stage, _state->overlay);
+    }
+    if (_state->saveNotice) {
+        _state->saveNotice->Show(failure);
     }
 }
 
@@ -312,6 +337,26 @@ Package& Runtime::GetPackage() {
 
 FileStore& Runtime::Files() {
     return _state->files;
+}
+
+UnsavedChanges& Runtime::Unsaved() {
+    return _state->unsaved;
+}
+
+void Runtime::ConfirmSaved() {
+    _state->unsaved.RetryAll();
+    _state->files.Flush();
+    const std::vector<UnsavedChanges::File> unsaved = _state->unsaved.Files();
+    if (unsaved.empty()) {
+        return;
+    }
+    std::string message = "progress could not be saved";
+    std::string_view separator = ": ";
+    for (const auto& [path, failure] : unsaved) {
+        message.append(separator).append(path).append(" (").append(ExplainWithinASentence(failure)).append(")");
+        separator = ", ";
+    }
+    throw std::runtime_error(message);
 }
 
 const Directory& Runtime::StorageDirectory() const {

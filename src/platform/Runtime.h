@@ -16,6 +16,7 @@ class Disk;
 class FileStore;
 class Package;
 class Stage;
+class UnsavedChanges;
 struct Services;
 
 /// The kind of phone that the runtime answers as.
@@ -87,6 +88,12 @@ public:
     AudioOutput& Audio();
     Package& GetPackage();
     FileStore& Files();
+    /// What the files and the databases could not save yet. A notice says so over every screen while it is not
+    /// empty.
+    UnsavedChanges& Unsaved();
+    /// For the end of a run: tries every change that waits once more, and throws, naming the files, when some
+    /// still cannot be saved.
+    void ConfirmSaved();
     /// The application's private storage directory.
     const Directory& StorageDirectory() const;
     Services& GetServices();
@@ -104,6 +111,7 @@ private:
     void DeliverInput();
     void SetForeground(bool foreground);
     void RunPostedTasks();
+    void RetryUnsaved();
     void PollOpenings();
     void Draw();
 

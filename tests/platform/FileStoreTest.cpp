@@ -1,6 +1,7 @@
 #include "platform/storage/FileStore.h"
 
 #include "platform/storage/Disk.h"
+#include "platform/storage/UnsavedChanges.h"
 #include "support/DataDirectory.h"
 
 #include <gmock/gmock.h>
@@ -39,7 +40,8 @@ struct FileStoreTest : testing::Test {
     DataDirectory folder;
     std::string file = folder.Path() + "/file";
     std::shared_ptr<MoodyDisk> disk = std::make_shared<MoodyDisk>();
-    std::optional<FileStore> store{std::in_place, disk};
+    UnsavedChanges unsaved;
+    std::optional<FileStore> store{std::in_place, disk, &unsaved};
 };
 
 TEST_F(FileStoreTest, NobodyWaitsForASlowDiskAndEverythingIsSavedAtTheEnd) {
@@ -80,11 +82,13 @@ TEST_F(FileStoreTest, AFailedWriteKeepsTheOldFileIsReportedOnceAndIsTriedAgain) 
     EXPECT_EQ(folder.Read("file"), "old");
     EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(folder.Path())), 1);
     EXPECT_EQ(store->Read(file), "newest");
+    EXPECT_EQ(unsaved.Failure(), SaveFailure::DISK_FULL);
 
     disk->full = false;
     store->Write(file, "newest");
     store->Flush();
     EXPECT_EQ(folder.Read("file"), "newest");
+    EXPECT_TRUE(unsaved.Empty());
 }
 
 TEST_F(FileStoreTest, ChangesLandInTheirOrderSoALaterOneWaitsForAnEarlierOneThatFailed) {
@@ -97,11 +101,25 @@ TEST_F(FileStoreTest, ChangesLandInTheirOrderSoALaterOneWaitsForAnEarlierOneThat
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(folder.Read("file"), "old");
     EXPECT_EQ(folder.Read("marker"), "");
+    // Both are unsaved, the one that waits as well as the one that fails.
+    EXPECT_EQ(unsaved.Files().size(), 2);
 
     disk->full = false;
     store->Flush();
     EXPECT_EQ(folder.Read("file"), "new");
     EXPECT_EQ(folder.Read("marker"), std::nullopt);
+    EXPECT_TRUE(unsaved.Empty());
+}
+
+TEST_F(FileStoreTest, WhatCannotBeSavedByTheEndStaysMarkedAsUnsaved) {
+    disk->full = true;
+    testing::internal::CaptureStderr();
+    store->Write(file, "new");
+    store.reset();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(folder.Read("file"), "old");
+    ASSERT_EQ(unsaved.Files().size(), 1);
+    EXPECT_EQ(unsaved.Files().front().path, file);
 }
 
 TEST_F(FileStoreTest, AFileThatCannotBeReadIsReportedAndNotOverwritten) {
@@ -113,6 +131,7 @@ TEST_F(FileStoreTest, AFileThatCannotBeReadIsReportedAndNotOverwritten) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "brisel: cannot read " + file + ": Input/output error\n");
     EXPECT_EQ(store->Read(file), "new");
     EXPECT_EQ(folder.Read("file"), "old");
+    EXPECT_EQ(unsaved.Failure(), SaveFailure::DISK_ERROR);
 }
 
 } // namespace

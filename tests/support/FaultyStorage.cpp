@@ -32,7 +32,7 @@ const sqlite3_io_methods& Real(const sqlite3_file* file) {
 }
 
 int ReadBytes(sqlite3_file* file, void* bytes, int count, sqlite3_int64 offset) {
-    return storage->Strikes() ? SQLITE_IOERR_READ : Real(file).xRead(file, bytes, count, offset);
+    return storage->StrikesRead() ? SQLITE_IOERR_READ : Real(file).xRead(file, bytes, count, offset);
 }
 
 int WriteBytes(sqlite3_file* file, const void* bytes, int count, sqlite3_int64 offset) {
@@ -59,8 +59,10 @@ const FaultyMethods& Wrap(const sqlite3_io_methods* real) {
 
 int Open(sqlite3_vfs* /*system*/, const char* name, sqlite3_file* file, int flags, int* grantedFlags) {
     file->pMethods = nullptr;
-    const int status =
-        storage->Strikes() ? SQLITE_CANTOPEN : realSystem->xOpen(realSystem, name, file, flags, grantedFlags);
+    const bool creates = (flags & SQLITE_OPEN_CREATE) != 0;
+    const int status = (creates ? storage->Strikes() : storage->StrikesRead())
+                           ? SQLITE_CANTOPEN
+                           : realSystem->xOpen(realSystem, name, file, flags, grantedFlags);
     if (file->pMethods != nullptr) {
         file->pMethods = &Wrap(file->pMethods);
     }
@@ -106,7 +108,8 @@ void FaultyStorage::Arm(Fault fault, int operation) {
 bool FaultyStorage::Strikes(const std::function<void()>& halfWay) {
     const int operation = ++_operations;
     if (operation != _target) {
-        return _fault == Fault::FAIL_FOR_GOOD && _target > 0 && operation > _target;
+        const bool lasting = _fault == Fault::FAIL_FOR_GOOD || _fault == Fault::REFUSE_CHANGES;
+        return lasting && _target > 0 && operation > _target;
     }
     halfWay();
     if (_fault == Fault::KILL) {
@@ -115,8 +118,16 @@ bool FaultyStorage::Strikes(const std::function<void()>& halfWay) {
     return true;
 }
 
+bool FaultyStorage::StrikesRead() {
+    if (_fault != Fault::REFUSE_CHANGES) {
+        return Strikes();
+    }
+    ++_operations;
+    return false;
+}
+
 std::optional<std::string> FaultyStorage::Read(const std::string& path) {
-    FailIf(Strikes());
+    FailIf(StrikesRead());
     return Disk::Read(path);
 }
 

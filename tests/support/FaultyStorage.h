@@ -20,6 +20,9 @@ public:
         FAIL_FOR_GOOD,
         /// The process is killed.
         KILL,
+        /// It fails, and so does every later one that would change the disk, as on a full disk or in a read-only
+        /// folder; reads go on.
+        REFUSE_CHANGES,
     };
 
     FaultyStorage();
@@ -28,10 +31,14 @@ public:
     /// Strikes at the operation with that number, counting from 1 from now on; at none for 0. A write that is struck
     /// gets half way.
     void Arm(Fault fault, int operation);
+    /// From now on every operation succeeds.
+    void Recover() { Arm(Fault::FAIL_ONCE, 0); }
     /// Since `Arm`.
     int Operations() const { return _operations; }
     /// Counts an operation, and says whether it fails. `halfWay` is what it still gets done in that case.
     bool Strikes(const std::function<void()>& halfWay = [] {});
+    /// The same, for an operation that only reads.
+    bool StrikesRead();
 
     std::optional<std::string> Read(const std::string& path) override;
     void Write(const std::string& path, std::string_view content) override;

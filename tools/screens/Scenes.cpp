@@ -10,6 +10,8 @@
 #include "appstructure/popups/PrizePopup.h"
 #include "appstructure/repositories/AppAssetStore.h"
 #include "appstructure/repositories/AppRegistry.h"
+#include "platform/storage/Directory.h"
+#include "platform/storage/UnsavedChanges.h"
 #include "support/Board.h"
 #include "support/Menus.h"
 #include "support/ScriptedServices.h"
@@ -227,6 +229,14 @@ Play AskedToRate() {
         Level(0), countEvents, [](Driver& game) { menus::EndLevel(game, 8000); }, menus::AwaitResults);
 }
 
+/// As if a file of the data directory could not be saved.
+Play Unsaved(platform::SaveFailure failure) {
+    return [=](Driver& game) {
+        game.GetRuntime().Unsaved().Failed(game.GetRuntime().StorageDirectory().Resolve("scene"), failure);
+        game.Frames();
+    };
+}
+
 void RemoveBrowser(Driver& game) {
     game.Backend().hasBrowser = false;
 }
@@ -246,6 +256,7 @@ std::vector<Scene> MakeScenes() {
         {"title-ios", Title, platform::Device::IOS},
         {"title-prize-waiting", Steps(Level(9), MatchGems(1500), Wait(4), LeaveLevel())},
         {"title-rollouts", Rollouts},
+        {"title-unsaved", Steps(Title, Unsaved(platform::SaveFailure::READ_ONLY))},
         {"credits", Steps(Rollouts, Tap(Assets::rollout_options_button_helpPopup))},
         {"credits-end", Steps(Rollouts, Tap(Assets::rollout_options_button_helpPopup), ScrollToEnd)},
         {"invitation", Steps(Rollouts, Tap(Assets::rollout_social_button_inviteFriends))},
@@ -274,10 +285,13 @@ std::vector<Scene> MakeScenes() {
         {"level-hearts-moves", Level(38)},
         {"level-power-up-chosen", Steps(Level(9), Tap(Assets::popup_powerUpSelect_button_powerUpThreeUp), Wait(0.5))},
         {"pause", Steps(Level(9), Tap(Assets::game_button_pauseUp))},
+        {"level-unsaved", Steps(Level(9), Unsaved(platform::SaveFailure::DISK_FULL))},
+        {"level-moves-unsaved", Steps(Level(26), Unsaved(platform::SaveFailure::IN_USE))},
 
         {"results-won", Results(0, 8000)},
         {"results-star-flying", Steps(End(0, 8000), Wait(1.7))},
         {"results-lost", Results(1, 350)},
+        {"results-unsaved", Steps(Results(0, 8000), Unsaved(platform::SaveFailure::DISK_FULL))},
         {"results-last-level",
          Steps(SignedIn(platform::GameService::Kind::GAME_CENTER), Results(LAST_LEVEL, 188888), FailSync),
          platform::Device::IOS},
@@ -298,10 +312,12 @@ std::vector<Scene> MakeScenes() {
         {"dialog-no-browser", Steps(RemoveBrowser, Rollouts, Tap(Assets::rollout_social_button_kvrGames))},
         {"dialog-no-mail", Steps(RemoveBrowser, Results(0, 8000), Tap(Assets::popup_results_button_shareEmail))},
         {"dialog-rating-question", AskedToRate()},
+        {"dialog-rating-question-unsaved", Steps(AskedToRate(), Unsaved(platform::SaveFailure::DISK_ERROR))},
         {"dialog-rating-prompt", Steps(AskedToRate(), Answer("Yes"))},
         {"dialog-rating-apology", Steps(AskedToRate(), Answer("No"))},
 
         {"chest-closed", Chest()},
+        {"chest-closed-unsaved", Steps(Chest(), Unsaved(platform::SaveFailure::DISK_FULL))},
         {"chest-prize", Steps(Chest(), TapChest, UntilPicture(Assets::popup_mysteryBox_button_next))},
         {"challenge-under-way", Steps(Title, MatchGems(1000), prize)},
         {"challenge-banner", Steps(Level(9), MatchGems(1500))},

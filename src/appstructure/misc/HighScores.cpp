@@ -23,6 +23,15 @@ bool HasForeignTable() {
     return columns && columns != "round,score";
 }
 
+/// Read as a signed 32-bit number; nothing when the level has no row, or it cannot be read.
+std::optional<std::int64_t> StoredBest(const std::string& levelText) {
+    const SQLResult& stored = Execute("SELECT score FROM high_scores WHERE round='" + levelText + "'");
+    if (!stored.data) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(stored.data->front().Integer("score").value_or(0));
+}
+
 } // namespace
 
 void Open() {
@@ -37,20 +46,18 @@ std::int64_t Record(std::uint32_t level, std::uint32_t score) {
     const std::string levelText = std::to_string(level);
     const std::string scoreText = std::to_string(score);
 
-    const SQLResult& stored = Execute("SELECT score FROM high_scores WHERE round='" + levelText + "'");
-    if (stored.failed) {
-        // The level may well have a row, which an insert would double.
-        return score;
+    const std::optional<std::int64_t> best = StoredBest(levelText);
+    if (best >= score) {
+        return *best;
     }
-    if (!stored.data) {
-        Execute("INSERT INTO high_scores (round, score) VALUES (" + levelText + ", " + scoreText + ")");
-        return score;
-    }
-    const std::int64_t best = static_cast<std::int32_t>(stored.data->front().Integer("score").value_or(0));
-    if (score <= best) {
-        return best;
-    }
-    Execute("UPDATE high_scores SET score=" + scoreText + " WHERE round=" + levelText);
+    // Each statement means the same whenever it lands, since one that the disk refused lands later, and the row that
+    // it makes may not be there to read meanwhile: the greater score stays, and a level never has two rows.
+    Execute("INSERT INTO high_scores (round, score) SELECT " + levelText + ", " + scoreText +
+            " WHERE NOT EXISTS (SELECT * FROM high_scores WHERE round=" + levelText + ")");
+    // A stored score that is no whole number of 32 bits is replaced.
+    Execute("UPDATE high_scores SET score=" + scoreText + " WHERE round=" + levelText +
+            " AND NOT (typeof(score)='integer' AND score BETWEEN -2147483648 AND 2147483647 AND score>=" + scoreText +
+            ")");
     return score;
 }
 

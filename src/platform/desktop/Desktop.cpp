@@ -50,6 +50,7 @@ void Launch(const LaunchOptions& options, const std::function<void(Runtime&)>& a
     backend.GetWindow().SetIcon(*runtime.GetPackage().ReadPicture(ICON_PATH));
     InstallLocalServices(runtime);
     application(runtime);
+    runtime.ConfirmSaved();
 }
 
 /// Breaks a text into lines at its spaces, so that none is longer than a box's line where a word allows.

@@ -1,6 +1,7 @@
 #include "platform/storage/Database.h"
 
 #include "platform/Diagnostics.h"
+#include "platform/storage/UnsavedChanges.h"
 
 #include <sqlite3.h>
 
@@ -54,6 +55,23 @@ SqlRow ReadRow(sqlite3_stmt* statement) {
     return row;
 }
 
+/// A failure that a later attempt may get past: the disk stood in the way, not the statement.
+bool MayPass(int status) {
+    switch (status & 0xFF) {
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_PROTOCOL:
+    case SQLITE_PERM:
+        return true;
+    default:
+        return false;
+    }
+}
+
 std::string FreeNameBeside(const std::string& path) {
     std::string name = path + ".damaged";
     std::error_code ignored;
@@ -78,7 +96,7 @@ std::optional<std::string> SqlRow::Text(std::string_view column) const {
     return ColumnAs<std::string>(*this, column);
 }
 
-Database::Database(std::string path) : _path(std::move(path)) {
+Database::Database(std::string path, UnsavedChanges* unsaved) : _path(std::move(path)), _unsaved(unsaved) {
     Open();
     if (IsDamaged()) {
         StartAnew();
@@ -86,20 +104,30 @@ Database::Database(std::string path) : _path(std::move(path)) {
 }
 
 Database::~Database() {
+    if (!Land() && _unsaved != nullptr) {
+        // No one tries again now, and the end of the run names the file.
+        _unsaved->Failed(_path, FailureOfDatabase(_keptStatus));
+    }
     Close();
 }
 
 std::optional<std::vector<SqlRow>> Database::Execute(std::string_view statement,
                                                      std::initializer_list<SqlValue> parameters) {
     std::vector<SqlRow> rows;
-    const int status = Run(statement, parameters, rows);
+    if (IsChangeOnItsOwn(statement)) {
+        const Outcome outcome = Submit({{std::string(statement), std::vector(parameters)}});
+        return outcome == Outcome::LANDED ? std::optional(std::move(rows)) : std::nullopt;
+    }
+    const int status = Run(statement, {parameters.begin(), parameters.size()}, rows);
     if (status == SQLITE_OK) {
         return rows;
     }
-    if (!std::exchange(_failureReported, true)) {
-        Report("cannot use " + _path + ": " + sqlite3_errstr(status));
-    }
+    ReportFailure(status);
     return std::nullopt;
+}
+
+bool Database::Apply(std::vector<SqlChange> changes) {
+    return Submit(std::move(changes)) != Outcome::REFUSED;
 }
 
 void Database::StartAnew() {
@@ -125,6 +153,83 @@ void Database::Close() {
     sqlite3_close(std::exchange(_connection, nullptr));
 }
 
+bool Database::IsChangeOnItsOwn(std::string_view statement) {
+    if (_connection == nullptr || sqlite3_get_autocommit(_connection) == 0) {
+        return false;
+    }
+    sqlite3_stmt* compiled = nullptr;
+    const int status =
+        sqlite3_prepare_v2(_connection, statement.data(), static_cast<int>(statement.size()), &compiled, nullptr);
+    const Statement owner(compiled, sqlite3_finalize);
+    return status == SQLITE_OK && compiled != nullptr && sqlite3_stmt_readonly(compiled) == 0;
+}
+
+Database::Outcome Database::Submit(std::vector<SqlChange> changes) {
+    // A change never lands before one that was made earlier.
+    int status = _kept.empty() ? RunAll(changes) : _keptStatus;
+    if (status == SQLITE_OK) {
+        return Outcome::LANDED;
+    }
+    ReportFailure(status);
+    if (!MayPass(status)) {
+        return Outcome::REFUSED;
+    }
+    _kept.push_back(std::move(changes));
+    Keep(status);
+    return Outcome::KEPT;
+}
+
+bool Database::Land() {
+    // A transaction of the caller's may be open; the kept changes wait until it has ended.
+    if (_connection == nullptr || sqlite3_get_autocommit(_connection) == 0) {
+        return _kept.empty();
+    }
+    while (!_kept.empty()) {
+        const int status = RunAll(_kept.front());
+        if (status != SQLITE_OK && MayPass(status)) {
+            Keep(status);
+            return false;
+        }
+        // One that can never be made would hold up the rest for ever.
+        _kept.pop_front();
+    }
+    if (_unsaved != nullptr) {
+        _unsaved->Landed(_path);
+    }
+    return true;
+}
+
+void Database::Keep(int status) {
+    _keptStatus = status;
+    if (_unsaved != nullptr) {
+        _unsaved->Failed(_path, FailureOfDatabase(status), [this] { Land(); });
+    }
+}
+
+int Database::RunAll(const std::vector<SqlChange>& changes) {
+    std::vector<SqlRow> ignored;
+    if (changes.size() == 1) {
+        return Run(changes.front().statement, changes.front().parameters, ignored);
+    }
+    int status = Run("BEGIN", {}, ignored);
+    for (auto change = changes.begin(); status == SQLITE_OK && change != changes.end(); ++change) {
+        status = Run(change->statement, change->parameters, ignored);
+    }
+    if (status == SQLITE_OK) {
+        status = Run("COMMIT", {}, ignored);
+    }
+    if (status != SQLITE_OK && _connection != nullptr && sqlite3_get_autocommit(_connection) == 0) {
+        Run("ROLLBACK", {}, ignored);
+    }
+    return status;
+}
+
+void Database::ReportFailure(int status) {
+    if (!std::exchange(_failureReported, true)) {
+        Report("cannot use " + _path + ": " + sqlite3_errstr(status));
+    }
+}
+
 bool Database::IsDamaged() {
     // A file that is only locked or out of reach for now is not damaged, and stays where it is.
     std::vector<SqlRow> verdict;
@@ -135,7 +240,7 @@ bool Database::IsDamaged() {
     return status == SQLITE_NOTADB || status == SQLITE_CORRUPT || status == SQLITE_ERROR;
 }
 
-int Database::Run(std::string_view statement, std::initializer_list<SqlValue> parameters, std::vector<SqlRow>& rows) {
+int Database::Run(std::string_view statement, std::span<const SqlValue> parameters, std::vector<SqlRow>& rows) {
     if (_connection == nullptr) {
         return SQLITE_CANTOPEN;
     }
@@ -144,7 +249,7 @@ int Database::Run(std::string_view statement, std::initializer_list<SqlValue> pa
         sqlite3_prepare_v2(_connection, statement.data(), static_cast<int>(statement.size()), &compiled, nullptr);
     const Statement owner(compiled, sqlite3_finalize);
     for (int index = 0; status == SQLITE_OK && index < std::ssize(parameters); ++index) {
-        status = Bind(compiled, index + 1, std::data(parameters)[index]);
+        status = Bind(compiled, index + 1, parameters[index]);
     }
     if (status != SQLITE_OK) {
         return status;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -27,32 +29,69 @@ struct SqlRow {
     std::optional<std::string> Text(std::string_view column) const;
 };
 
+class UnsavedChanges;
+
+/// A statement that changes a database, with the values of its question marks.
+struct SqlChange {
+    std::string statement;
+    std::vector<SqlValue> parameters;
+};
+
 /// A SQLite database file. Nothing here throws: play goes on without a database that cannot be used.
+///
+/// A change that the disk refuses is kept, and made again about once a second, in its order, until it lands; the
+/// changes after it wait behind it. Meanwhile the file is marked in `UnsavedChanges`, and reads see the file as it
+/// is, without what waits. So a kept change must mean the same whenever it lands: one that sets, raises or adds a
+/// value does, and one that copies a value that it has read does not.
 class Database {
 public:
     /// Creates the file when it is missing. A damaged one is set aside under another name and started anew.
-    explicit Database(std::string path);
+    /// `unsaved` may be null, and must outlive the database.
+    explicit Database(std::string path, UnsavedChanges* unsaved = nullptr);
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
     ~Database();
 
     /// Runs one statement to its end, with `parameters` in the place of its question marks, and returns its rows.
-    /// Nothing when it fails; the first failure is reported.
+    /// Nothing when it fails; the first failure is reported. Outside a transaction, a change that cannot land now is
+    /// kept, and also gives nothing.
     std::optional<std::vector<SqlRow>> Execute(std::string_view statement,
                                                std::initializer_list<SqlValue> parameters = {});
+    /// Makes the changes in one transaction, or keeps them when the disk refuses. False when they can never be
+    /// made, such as one that names a table that is not there.
+    bool Apply(std::vector<SqlChange> changes);
+    /// Some changes wait for the disk.
+    bool HasKeptChanges() const { return !_kept.empty(); }
 
     /// Sets the file aside and starts an empty one, for a caller that finds its content unusable.
     void StartAnew();
 
 private:
+    enum class Outcome { LANDED, KEPT, REFUSED };
+
     void Open();
     void Close();
     bool IsDamaged();
-    int Run(std::string_view statement, std::initializer_list<SqlValue> parameters, std::vector<SqlRow>& rows);
+    /// A statement that changes the file, outside a transaction of the caller's.
+    bool IsChangeOnItsOwn(std::string_view statement);
+    Outcome Submit(std::vector<SqlChange> changes);
+    /// Makes the kept changes, oldest first, until one fails again. True when none is left.
+    bool Land();
+    /// Marks the file unsaved for that failure.
+    void Keep(int status);
+    /// In one transaction; the status of the first statement that fails.
+    int RunAll(const std::vector<SqlChange>& changes);
+    int Run(std::string_view statement, std::span<const SqlValue> parameters, std::vector<SqlRow>& rows);
+    void ReportFailure(int status);
 
     std::string _path;
+    UnsavedChanges* _unsaved;
     sqlite3* _connection = nullptr;
     bool _failureReported = false;
+    /// Each a transaction that the disk refused, oldest first.
+    std::deque<std::vector<SqlChange>> _kept;
+    /// Of the last attempt that failed.
+    int _keptStatus = 0;
 };
 
 } // namespace brisel::platform

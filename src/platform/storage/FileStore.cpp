@@ -2,11 +2,13 @@
 
 #include "platform/Diagnostics.h"
 #include "platform/storage/Disk.h"
+#include "platform/storage/UnsavedChanges.h"
 
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <list>
+#include <map>
 #include <mutex>
 #include <set>
 #include <system_error>
@@ -36,14 +38,14 @@ void Assign(std::optional<std::string>& target, std::optional<std::string_view> 
 /// Every file that has been read or changed, with its latest content, or nothing where it does not exist.
 struct FileStore::Cache {
     std::unordered_map<std::string, std::optional<std::string>> files;
-    /// Those that are there but could not be read.
-    std::set<std::string> unreadable;
+    /// Those that are there but could not be read, and why.
+    std::map<std::string, SaveFailure, std::less<>> unreadable;
 };
 
 /// Carries changes to the disk, in their order, on its own thread.
 class FileStore::Writer {
 public:
-    explicit Writer(Disk& disk) : _disk(disk) {}
+    Writer(Disk& disk, UnsavedChanges* unsaved) : _disk(disk), _unsaved(unsaved) {}
 
     /// Without content the file is removed.
     void Queue(const std::string& path, const std::optional<std::string>& content) {
@@ -60,6 +62,9 @@ public:
         Change& change = _queue.back();
         change.path.assign(path);
         Assign(change.content, content);
+        if (_failure) {
+            MarkUnsaved(path);
+        }
         if (!_thread.joinable()) {
             _thread = std::jthread([this](const std::stop_token& stop) { Work(stop); });
         }
@@ -90,13 +95,15 @@ private:
         while (_changed.wait(lock, stop, [this] { return !_queue.empty(); })) {
             const Change change = _queue.front();
             lock.unlock();
-            const bool saved = Save(change);
+            const std::optional<SaveFailure> failure = Save(change);
             lock.lock();
             ++_attempts;
-            _stalled = !saved;
-            if (saved) {
+            _stalled = failure.has_value();
+            if (!_stalled) {
                 Retire(_queue.begin());
-            } else if (stop.stop_requested()) {
+            }
+            Account(failure);
+            if (_stalled && stop.stop_requested()) {
                 _spare.splice(_spare.end(), _queue);
             }
             _changed.notify_all();
@@ -110,15 +117,39 @@ private:
     /// Keeps a change that is done with, and the room of its texts, for a later one.
     void Retire(std::list<Change>::iterator change) { _spare.splice(_spare.end(), _queue, change); }
 
-    bool Save(const Change& change) {
+    /// Nothing when the change is on the disk.
+    std::optional<SaveFailure> Save(const Change& change) {
         try {
             change.content ? Replace(change.path, *change.content) : _disk.Remove(change.path);
-            return true;
+            return std::nullopt;
         } catch (const std::system_error& error) {
             if (!std::exchange(_failureReported, true)) {
                 Report("cannot save " + change.path + ": " + error.code().message());
             }
-            return false;
+            return FailureOf(error.code());
+        }
+    }
+
+    /// After an attempt: marks every file that waits while one fails, and clears them all once every change has
+    /// landed. A file given up at the end stays marked, so that the end of the run can name it.
+    void Account(std::optional<SaveFailure> failure) {
+        if (failure) {
+            _failure = failure;
+            for (const Change& waiting : _queue) {
+                MarkUnsaved(waiting.path);
+            }
+        } else if (_queue.empty() && std::exchange(_failure, std::nullopt)) {
+            for (const std::string& path : _marked) {
+                _unsaved->Landed(path);
+            }
+            _marked.clear();
+        }
+    }
+
+    void MarkUnsaved(const std::string& path) {
+        if (_unsaved != nullptr) {
+            _unsaved->Failed(path, *_failure);
+            _marked.insert(path);
         }
     }
 
@@ -134,11 +165,16 @@ private:
     }
 
     Disk& _disk;
+    UnsavedChanges* _unsaved;
     bool _failureReported = false;
     /// The front change failed at its last attempt.
     bool _stalled = false;
     bool _retryNow = false;
     std::uint64_t _attempts = 0;
+    /// Of the failure since which changes wait, if any.
+    std::optional<SaveFailure> _failure;
+    /// The files marked in `UnsavedChanges`.
+    std::set<std::string> _marked;
     std::mutex _mutex;
     std::condition_variable_any _changed;
     std::list<Change> _queue;
@@ -148,8 +184,11 @@ private:
     std::jthread _thread;
 };
 
-FileStore::FileStore(std::shared_ptr<Disk> disk)
-    : _disk(std::move(disk)), _cache(std::make_unique<Cache>()), _writer(std::make_unique<Writer>(*_disk)) {}
+FileStore::FileStore(std::shared_ptr<Disk> disk, UnsavedChanges* unsaved)
+    : _disk(std::move(disk)),
+      _unsaved(unsaved),
+      _cache(std::make_unique<Cache>()),
+      _writer(std::make_unique<Writer>(*_disk, unsaved)) {}
 
 FileStore::~FileStore() = default;
 
@@ -184,15 +223,19 @@ std::optional<std::string> FileStore::Load(const std::string& path) {
         if (_cache->unreadable.empty()) {
             Report("cannot read " + path + ": " + error.code().message());
         }
-        _cache->unreadable.insert(path);
+        _cache->unreadable.emplace(path, FailureOf(error.code()));
         return std::nullopt;
     }
 }
 
 void FileStore::Change(const std::string& path, std::optional<std::string_view> content) {
     std::optional<std::string>& known = Content(path);
-    if (_cache->unreadable.contains(path)) {
+    if (const auto unreadable = _cache->unreadable.find(path); unreadable != _cache->unreadable.end()) {
+        // Not saved in this run, which the player is told.
         Assign(known, content);
+        if (_unsaved != nullptr) {
+            _unsaved->Failed(path, unreadable->second);
+        }
     } else if (known != content) {
         Assign(known, content);
         _writer->Queue(path, known);

@@ -1,12 +1,14 @@
 #include "KVR_Vantle/data/sqlite/SQLiteManager.h"
 
+#include "platform/Runtime.h"
+
 #include <stdexcept>
 
 namespace brisel {
 
 void SQLiteManager::Open(const platform::Directory& directory, std::string_view name) {
     _databases.erase(std::string(name));
-    _databases.try_emplace(std::string(name), directory.Resolve(name));
+    _databases.try_emplace(std::string(name), directory.Resolve(name), &platform::Runtime::Get().Unsaved());
 }
 
 void SQLiteManager::ExecuteQuery(std::string_view name, std::string_view text) {

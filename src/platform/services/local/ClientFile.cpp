@@ -10,7 +10,8 @@ constexpr std::string_view VALUES_TABLE = "CREATE TABLE named_values (name TEXT 
 
 } // namespace
 
-ClientFile::ClientFile(std::string path, std::initializer_list<std::string_view> tables) : Database(std::move(path)) {
+ClientFile::ClientFile(std::string path, UnsavedChanges* unsaved, std::initializer_list<std::string_view> tables)
+    : Database(std::move(path), unsaved) {
     std::vector<std::string_view> wanted{tables};
     wanted.push_back(VALUES_TABLE);
 
@@ -37,7 +38,7 @@ std::optional<std::string> ClientFile::Text(std::string_view name) {
 }
 
 bool ClientFile::Set(std::string_view name, const SqlValue& value) {
-    return Execute("REPLACE INTO named_values VALUES (?, ?)", {std::string(name), value}).has_value();
+    return Execute(SET_STATEMENT, {std::string(name), value}).has_value();
 }
 
 void ClientFile::Raise(std::string_view name, std::int64_t number) {

@@ -15,8 +15,8 @@ int ReadCount(const SqlRow& row, std::string_view column, int max) {
 
 } // namespace
 
-GameRecords::GameRecords(std::string path)
-    : _file(std::move(path),
+GameRecords::GameRecords(std::string path, UnsavedChanges* unsaved)
+    : _file(std::move(path), unsaved,
             {"CREATE TABLE achievements (id TEXT PRIMARY KEY, steps INTEGER NOT NULL) STRICT",
              "CREATE TABLE scores (leaderboard TEXT NOT NULL, points INTEGER NOT NULL, date TEXT NOT NULL) STRICT"}) {}
 
@@ -29,7 +29,7 @@ bool GameRecords::IsSignedIn() {
 }
 
 void GameRecords::SetSignedIn() {
-    _failed = !CanChange() || !_file.Set(SIGNED_IN, 1);
+    Change(ClientFile::SET_STATEMENT, {std::string(SIGNED_IN), 1});
 }
 
 int GameRecords::Steps(std::string_view achievementId, int target) {
@@ -68,11 +68,13 @@ void GameRecords::AddScore(std::string_view leaderboardId, const Score& score) {
 
 bool GameRecords::Commit() {
     const bool failed = std::exchange(_failed, false);
-    if (!std::exchange(_changing, false) || (!failed && _file.Execute("COMMIT"))) {
+    std::vector<SqlChange> changes = std::exchange(_changes, {});
+    // Behind changes that wait for the disk, these must wait too.
+    if (!std::exchange(_changing, false) || (!failed && !_file.HasKeptChanges() && _file.Execute("COMMIT"))) {
         return true;
     }
     _file.Execute("ROLLBACK");
-    return false;
+    return _file.Apply(std::move(changes));
 }
 
 /// Opens the transaction at the first change. After a failure SQLite may have ended it, so nothing more is written.
@@ -80,7 +82,9 @@ bool GameRecords::CanChange() {
     return std::exchange(_changing, true) ? !_failed : _file.Execute("BEGIN").has_value();
 }
 
+/// Also kept, so that the whole transaction can be made again.
 void GameRecords::Change(std::string_view statement, std::initializer_list<SqlValue> parameters) {
+    _changes.push_back({std::string(statement), parameters});
     _failed = !CanChange() || !_file.Execute(statement, parameters);
 }
 

@@ -5,7 +5,8 @@
 namespace brisel::platform {
 
 /// What the game service keeps about the player. Changes gather in one transaction until `Commit`, so that a sync
-/// of forty achievements waits for the disk once.
+/// of forty achievements waits for the disk once. Each change adds to, raises or sets a value, so a transaction that
+/// the disk refused means the same when it lands later.
 class GameRecords {
 public:
     /// On each leaderboard.
@@ -17,7 +18,8 @@ public:
         std::string date;
     };
 
-    explicit GameRecords(std::string path);
+    /// `unsaved` may be null.
+    explicit GameRecords(std::string path, UnsavedChanges* unsaved = nullptr);
     ~GameRecords();
 
     bool IsSignedIn();
@@ -33,7 +35,8 @@ public:
     std::vector<Score> BestScores(std::string_view leaderboardId);
     void AddScore(std::string_view leaderboardId, const Score& score);
 
-    /// Saves the changes since the last call, all or none, and says which.
+    /// Saves the changes since the last call, all or none, or keeps them until the disk takes them. False when they
+    /// can never be saved.
     bool Commit();
 
 private:
@@ -44,6 +47,8 @@ private:
     bool _changing = false;
     /// One of the changes since the last commit could not be made.
     bool _failed = false;
+    /// Since the last commit, to be made again if the transaction fails.
+    std::vector<SqlChange> _changes;
 };
 
 } // namespace brisel::platform

@@ -44,7 +44,7 @@ LocalGameService::LocalGameService(Runtime& runtime, std::shared_ptr<DialogQueue
 
 void LocalGameService::Create(GameServiceCatalogue catalogue) {
     _catalogue = std::move(catalogue);
-    _records = std::make_unique<GameRecords>(_runtime.StorageDirectory().Resolve(FILE_NAME));
+    _records = std::make_unique<GameRecords>(_runtime.StorageDirectory().Resolve(FILE_NAME), &_runtime.Unsaved());
     _signedIn = _records->IsSignedIn();
 }
 

@@ -28,7 +28,7 @@ LocalRatingPrompt::LocalRatingPrompt(Runtime& runtime, std::shared_ptr<DialogQue
 
 void LocalRatingPrompt::Create(RatingSettings settings) {
     _settings = std::move(settings);
-    _file = std::make_unique<ClientFile>(_runtime.StorageDirectory().Resolve(FILE_NAME));
+    _file = std::make_unique<ClientFile>(_runtime.StorageDirectory().Resolve(FILE_NAME), &_runtime.Unsaved());
     if (!_file->Number(FIRST_DAY)) {
         _file->Set(FIRST_DAY, DayNumber(_runtime.WallClock()));
     }

@@ -8,11 +8,6 @@ namespace {
 
 using testing::ElementsAre;
 
-struct TouchCounter : Tracked {
-    void OnTouch() { ++touches; }
-    int touches = 0;
-};
-
 TEST(LocalAlertsTest, AlertsRaisedTogetherShowInTurnAndKeepTouchesFromTheStage) {
     LocalDevice device;
     TouchCounter stage;

@@ -15,4 +15,10 @@ struct LocalDevice : Harness {
     platform::Services& Clients() { return GetRuntime().GetServices(); }
 };
 
+/// Counts the touches that reach what it listens on.
+struct TouchCounter : platform::Tracked {
+    void OnTouch() { ++touches; }
+    int touches = 0;
+};
+
 } // namespace brisel

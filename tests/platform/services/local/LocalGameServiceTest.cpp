@@ -2,6 +2,7 @@
 
 #include "LocalDevice.h"
 #include "platform/display/TextField.h"
+#include "platform/storage/UnsavedChanges.h"
 
 #include <gmock/gmock.h>
 
@@ -119,24 +120,30 @@ TEST_F(LocalGameServiceTest, ALeaderboardKeepsItsOwnTenBestEvenWhenTheRunEndsAtO
     EXPECT_THAT(service.Ranking("two"), ElementsAre("1"));
 }
 
-TEST_F(LocalGameServiceTest, WhatCannotBeSavedIsAnsweredAsFailedAndNotCounted) {
+TEST_F(LocalGameServiceTest, WhatCannotBeSavedYetIsKeptAndLandsOnceTheFileIsFree) {
     // A writer stops the changes themselves, and a reader only their commit.
     for (const char* begin : {"BEGIN IMMEDIATE", "BEGIN"}) {
-        Service service(directory);
+        SCOPED_TRACE(begin);
+        const DataDirectory fresh;
+        Service service(fresh);
+        const UnsavedChanges& unsaved = service.GetRuntime().Unsaved();
+        const std::string file = fresh.Path() + '/' + std::string(LocalGameService::FILE_NAME);
         {
-            Database rival(File());
+            Database rival(file);
             ASSERT_TRUE(rival.Execute(begin) && rival.Execute("SELECT * FROM scores"));
-            service.games.SignIn();
             service.games.Increment("count", 5);
+            service.Wait(2.5);
+            EXPECT_THAT(unsaved.Files(), ElementsAre(Field(&UnsavedChanges::File::path, file)));
+            service.games.Increment("count", 7);
             service.Frames();
+            // It is not lost, so the game need not send it again. It does not show until it lands.
+            EXPECT_THAT(service.notices,
+                        ElementsAre(Answer(Request::INCREMENT, true), Answer(Request::INCREMENT, true)));
+            EXPECT_EQ(service.Progress("Count"), "0 / 2,500");
         }
-        EXPECT_THAT(service.notices, ElementsAre(Answer(Request::SIGN_IN, true), Answer(Request::INCREMENT, false)));
-        EXPECT_EQ(service.notices.back().steps, 5);
-        EXPECT_EQ(service.Progress("Count"), "0 / 2,500") << begin;
-
-        service.games.Unlock("feat");
-        service.Frames();
-        EXPECT_THAT(service.notices.back(), Answer(Request::UNLOCK, true));
+        service.Wait(1.1);
+        EXPECT_TRUE(unsaved.Empty());
+        EXPECT_EQ(service.Progress("Count"), "12 / 2,500");
     }
 }
 
