@@ -9,7 +9,6 @@
 #include "support/SavedGameFixture.h"
 #include "vrq2/data/GameRegistry.h"
 
-#include <algorithm>
 #include <csignal>
 #include <set>
 
@@ -180,19 +179,7 @@ class FailingDiskTest : protected WithFaultyStorage, public SavedGameFixture {
 protected:
     FailingDiskTest() : SavedGameFixture(storage) {}
 
-    /// The field that shows the text, on one line or more; null when none does.
-    static const platform::TextField* FindWords(Harness& game, std::string_view words) {
-        for (const platform::TextField* field : game.TextFields()) {
-            std::string text = field->Text();
-            std::ranges::replace(text, '\n', ' ');
-            if (text == words) {
-                return field;
-            }
-        }
-        return nullptr;
-    }
-
-    static const platform::TextField* FindNotice(Harness& game) { return FindWords(game, "Progress cannot be saved"); }
+    static const platform::TextField* FindNotice(Harness& game) { return game.FindWords("Progress cannot be saved"); }
 
     /// Wins a new level with three stars and goes on to the title. `whileFailing` and `afterRecovery` look on while
     /// the disk fails and once it has recovered; the run is the same without them.
@@ -230,7 +217,7 @@ TEST_F(FailingDiskTest, ANoticeShowsWhileChangesCannotBeSavedAndEveryChangeLands
             ASSERT_NE(notice, nullptr);
             const std::optional<platform::SaveFailure> failure = game.GetRuntime().Unsaved().Failure();
             ASSERT_TRUE(failure);
-            EXPECT_NE(FindWords(game, platform::Explain(*failure)), nullptr);
+            EXPECT_NE(game.FindWords(platform::Explain(*failure)), nullptr);
             EXPECT_EQ(game.GetRuntime().Overlay().HitTest(notice->StageBounds().Center()), nullptr)
                 << "the notice takes touches";
 

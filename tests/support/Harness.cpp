@@ -6,6 +6,7 @@
 #include "platform/storage/Disk.h"
 #include "platform/storage/FileStore.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -153,6 +154,16 @@ const platform::TextField* Harness::FindText(std::string_view text) {
     const platform::TextField* foremost = nullptr;
     for (const platform::TextField* field : TextFields()) {
         foremost = field->Text() == text ? field : foremost;
+    }
+    return foremost;
+}
+
+const platform::TextField* Harness::FindWords(std::string_view words) {
+    const platform::TextField* foremost = nullptr;
+    for (const platform::TextField* field : TextFields()) {
+        std::string text = field->Text();
+        std::ranges::replace(text, '\n', ' ');
+        foremost = text == words ? field : foremost;
     }
     return foremost;
 }

@@ -76,6 +76,8 @@ public:
     /// The foremost field with exactly that text, or null.
     const platform::TextField* FindText(std::string_view text);
     bool ShowsText(std::string_view text) { return FindText(text) != nullptr; }
+    /// The same for a text that may be wrapped: its line breaks count as spaces.
+    const platform::TextField* FindWords(std::string_view words);
     /// Runs one frame and draws it.
     platform::Texture Screenshot();
     void SaveScreenshot(const std::string& pngFile);

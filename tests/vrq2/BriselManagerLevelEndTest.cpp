@@ -8,8 +8,6 @@
 #include "support/ScriptedServices.h"
 #include "vrq2/data/FirstPlay.h"
 
-#include <algorithm>
-
 namespace brisel {
 namespace {
 
@@ -166,9 +164,7 @@ TEST_P(LevelEndQuit, AThreeStarWinIsKeptBeforeItsChestShows) {
         if (atResults) {
             menus::OpenChests(game);
             menus::AwaitResults(game);
-            std::string info = game.Texts().back();
-            std::ranges::replace(info, '\n', ' ');
-            EXPECT_EQ(info, "Score and achievements saved to Google+!");
+            EXPECT_NE(game.FindWords("Score and achievements saved to Google+!"), nullptr);
             EXPECT_THAT(service.AnswerAll(), testing::Not(testing::Contains(testing::StartsWith("score"))));
             EXPECT_EQ(game.SavedFile("score"), "9901");
             EXPECT_EQ(game.Pictures(AppAssetStore::popup_results_star_border).size(), 0);
