@@ -200,7 +200,7 @@ TEST_F(ProgramTest, ShowsWhyItCannotStartInABoxWhereThereIsADisplay) {
 /// SDL's dummy driver stands in for the display: nothing needs to be touched. A folder in the place of the draft of a
 /// file that every start writes keeps that file from ever being saved.
 TEST_F(ProgramTest, NamesWhatItCouldNotSaveAndEndsWithAFailure) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const Variable video("SDL_VIDEODRIVER", "dummy");
     std::filesystem::create_directory(saves.Path() + "/date.vrq2.new");
     Process program = Start({"--data-dir", saves.Path()});
     ASSERT_TRUE(Eventually([&] { return saves.Read("highScores.db").has_value(); })) << Output();
