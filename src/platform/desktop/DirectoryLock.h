@@ -10,12 +10,19 @@ namespace brisel::platform {
 /// Programs that the game starts do not inherit it.
 class DirectoryLock {
 public:
+    /// Locks an open file as `flock` does.
+    using LockCall = int (*)(int descriptor, int operation);
+
     /// Throws a message that a player can act on when another copy holds the directory, and a `std::system_error`
-    /// when it cannot be locked at all.
-    explicit DirectoryLock(const std::string& directory);
+    /// when the directory cannot be opened. A file system that gives no locks at all (some network ones) is used
+    /// without, which is said on the standard error stream. `lock` is the system's, unless a test stands in for it.
+    explicit DirectoryLock(const std::string& directory, LockCall lock = nullptr);
     DirectoryLock(const DirectoryLock&) = delete;
     DirectoryLock& operator=(const DirectoryLock&) = delete;
     ~DirectoryLock();
+
+    /// False when the file system could not give the lock.
+    bool Held() const { return _descriptor >= 0; }
 
 private:
     int _descriptor;
