@@ -236,5 +236,76 @@ TEST_F(FailingDiskTest, ANoticeShowsWhileChangesCannotBeSavedAndEveryChangeLands
     EXPECT_EQ(recovered.at("stars3.vrq2").at(""), "3");
 }
 
+/// A start in a folder that cannot be written, with its databases there or missing, and the folder becoming
+/// writable while the game runs.
+class ReadOnlyFolderTest : public FailingDiskTest, public testing::WithParamInterface<bool> {
+protected:
+    /// Wins a new level with three stars and goes on to the title, in a folder that is read-only until then.
+    SavedData WinAndGoToTheTitle(bool readOnly) {
+        RestoreSaves();
+        if (GetParam()) {
+            for (const char* database : {"highScores.db", "gameService.db", "ratingPrompt.db"}) {
+                std::filesystem::remove(files.Path() + "/" + database);
+            }
+        }
+        EarlierRun([&] {
+            if (readOnly) {
+                storage->Arm(Fault::REFUSE_CHANGES, 1);
+            }
+            Harness& game = application.Start();
+            menus::SkipTutorials();
+            PlayInto(game, StorageFaultTest::NEW_LEVEL);
+            Win(game, 3);
+            game.TapPicture(Assets::popup_results_button_goToMenu);
+            game.Wait(3);
+            if (readOnly) {
+                EXPECT_NE(FindNotice(game), nullptr);
+                std::set<std::string> unsaved;
+                for (const platform::UnsavedChanges::File& file : game.GetRuntime().Unsaved().Files()) {
+                    unsaved.insert(std::filesystem::path(file.path).filename());
+                }
+                EXPECT_THAT(unsaved, testing::IsSupersetOf({"highScores.db", "gameService.db"}));
+                storage->Recover();
+                game.Wait(3);
+                EXPECT_EQ(FindNotice(game), nullptr);
+                EXPECT_TRUE(game.GetRuntime().Unsaved().Empty());
+            }
+            game.GetRuntime().Files().Flush();
+        });
+        return ReadSavedData(files.Path());
+    }
+};
+
+TEST_P(ReadOnlyFolderTest, TheDatabasesKeepEveryChangeUntilTheFolderCanBeWritten) {
+    const SavedData unharmed = WinAndGoToTheTitle(false);
+    EXPECT_EQ(WinAndGoToTheTitle(true), unharmed);
+    EXPECT_TRUE(unharmed.at("highScores.db").contains(" level " + std::to_string(StorageFaultTest::NEW_LEVEL)));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ReadOnlyFolderTest, testing::Bool(), [](const testing::TestParamInfo<bool>& missing) {
+    return missing.param ? "DatabasesMissing" : "DatabasesThere";
+});
+
+TEST_F(FailingDiskTest, TheBestScoreShownHoldsWhatWaitsForTheDisk) {
+    RestoreSaves();
+    StartAnd([&](Harness& game) {
+        storage->Arm(Fault::REFUSE_CHANGES, 1);
+        for (const std::uint32_t score : {9000, 6500}) {
+            menus::OpenLevel(game, StorageFaultTest::NEW_LEVEL);
+            menus::EndLevel(game, score);
+            menus::OpenChests(game);
+            menus::AwaitResults(game);
+            EXPECT_TRUE(game.ShowsText(std::to_string(score)));
+            EXPECT_TRUE(game.ShowsText("9000")) << "the best score";
+            game.TapPicture(Assets::popup_results_button_goToMenu);
+        }
+        storage->Recover();
+        game.Wait(3);
+    });
+    EXPECT_EQ(
+        ReadSavedData(files.Path()).at("highScores.db").at(" level " + std::to_string(StorageFaultTest::NEW_LEVEL)),
+        "9000");
+}
+
 } // namespace
 } // namespace brisel

@@ -29,8 +29,6 @@ using namespace std::chrono_literals;
 
 /// How long posted work may hold up a frame; the rest waits for the next one.
 constexpr auto TASK_BUDGET = 12ms;
-/// How long a database that refused a change is left alone before it is asked again.
-constexpr auto RETRY_DELAY = 1s;
 
 Runtime* current = nullptr;
 

@@ -1,6 +1,8 @@
 #include "KVR_Vantle/FrameworkFixture.h"
 #include "KVR_Vantle/data/DataLoader.h"
 #include "KVR_Vantle/data/sqlite/SQLiteManager.h"
+#include "platform/Runtime.h"
+#include "platform/storage/UnsavedChanges.h"
 
 #include <filesystem>
 
@@ -74,10 +76,25 @@ TEST_F(StorageTest, ADamagedDatabaseIsSetAsideAndStartedAnew) {
     }
 }
 
-TEST_F(StorageTest, ADatabaseThatCannotBeOpenedOnlyFailsItsStatements) {
-    std::filesystem::create_directory(storage.Resolve("scores.db"));
+// Its changes wait in memory, where they can be read, and land once the file can be made.
+TEST_F(StorageTest, ADatabaseThatCannotBeOpenedKeepsItsChangesUntilItCan) {
+    const std::string path = storage.Resolve("scores.db");
+    std::filesystem::create_directory(path);
     Open();
-    EXPECT_TRUE(Query("SELECT 1").failed);
+    EXPECT_FALSE(Query("CREATE TABLE t (score int)").failed);
+    EXPECT_FALSE(Query("INSERT INTO t VALUES (7)").failed);
+    EXPECT_EQ(Query("SELECT score FROM t").data.value().at(0).Integer("score"), 7);
+    EXPECT_TRUE(Query("SELECT score FROM missing").failed);
+    const platform::UnsavedChanges& unsaved = platform::Runtime::Get().Unsaved();
+    framework.Wait(1.1);
+    ASSERT_EQ(unsaved.Files().size(), 1);
+    EXPECT_EQ(unsaved.Files().front().path, path);
+
+    std::filesystem::remove(path);
+    framework.Wait(1.1);
+    EXPECT_TRUE(unsaved.Empty());
+    Open();
+    EXPECT_EQ(Query("SELECT score FROM t").data.value().at(0).Integer("score"), 7);
 }
 
 } // namespace

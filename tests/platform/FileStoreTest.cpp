@@ -18,8 +18,9 @@ struct MoodyDisk : Disk {
     void Write(const std::string& path, std::string_view content) override {
         const std::scoped_lock lock(busy);
         ++writes;
-        Disk::Write(path, full ? content.substr(0, content.size() / 2) : content);
-        if (full) {
+        const bool fails = full || (!refused.empty() && path.starts_with(refused));
+        Disk::Write(path, fails ? content.substr(0, content.size() / 2) : content);
+        if (fails) {
             throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
         }
     }
@@ -31,6 +32,8 @@ struct MoodyDisk : Disk {
     bool unreadable = false;
     std::mutex busy;
     std::atomic<bool> full = false;
+    /// Writes of this file fail as on a full disk; set while holding `busy`.
+    std::string refused;
     std::atomic<int> writes = 0;
 };
 
@@ -108,6 +111,41 @@ TEST_F(FileStoreTest, ChangesLandInTheirOrderSoALaterOneWaitsForAnEarlierOneThat
     store->Flush();
     EXPECT_EQ(folder.Read("file"), "new");
     EXPECT_EQ(folder.Read("marker"), std::nullopt);
+    EXPECT_TRUE(unsaved.Empty());
+}
+
+TEST_F(FileStoreTest, AFileIsListedAsUnsavedOnlyUntilItsOwnChangesHaveLanded) {
+    const std::string other = folder.Path() + "/other";
+    const auto unsavedPaths = [&] {
+        std::vector<std::string> paths;
+        for (const UnsavedChanges::File& waiting : unsaved.Files()) {
+            paths.push_back(waiting.path);
+        }
+        return paths;
+    };
+    disk->full = true;
+    testing::internal::CaptureStderr();
+    store->Write(file, "new");
+    store->Write(other, "other");
+    store->Flush();
+    testing::internal::GetCapturedStderr();
+    EXPECT_THAT(unsavedPaths(), testing::ElementsAre(file, other));
+
+    {
+        const std::scoped_lock lock(disk->busy);
+        disk->refused = other;
+        disk->full = false;
+    }
+    store->Flush();
+    EXPECT_EQ(folder.Read("file"), "new");
+    EXPECT_THAT(unsavedPaths(), testing::ElementsAre(other));
+
+    {
+        const std::scoped_lock lock(disk->busy);
+        disk->refused.clear();
+    }
+    store->Flush();
+    EXPECT_EQ(folder.Read("other"), "other");
     EXPECT_TRUE(unsaved.Empty());
 }
 

@@ -59,7 +59,12 @@ const FaultyMethods& Wrap(const sqlite3_io_methods* real) {
 
 int Open(sqlite3_vfs* /*system*/, const char* name, sqlite3_file* file, int flags, int* grantedFlags) {
     file->pMethods = nullptr;
-    const bool creates = (flags & SQLITE_OPEN_CREATE) != 0;
+    bool creates = (flags & SQLITE_OPEN_CREATE) != 0;
+    if (creates && (flags & SQLITE_OPEN_MAIN_DB) != 0 && storage->RefusesChanges()) {
+        // As in a read-only folder: a database that is there opens for reading only, and a missing one not at all.
+        flags = (flags & ~(SQLITE_OPEN_CREATE | SQLITE_OPEN_READWRITE)) | SQLITE_OPEN_READONLY;
+        creates = false;
+    }
     const int status = (creates ? storage->Strikes() : storage->StrikesRead())
                            ? SQLITE_CANTOPEN
                            : realSystem->xOpen(realSystem, name, file, flags, grantedFlags);
@@ -116,6 +121,10 @@ bool FaultyStorage::Strikes(const std::function<void()>& halfWay) {
         std::raise(SIGKILL);
     }
     return true;
+}
+
+bool FaultyStorage::RefusesChanges() const {
+    return _fault == Fault::REFUSE_CHANGES && _target > 0 && _operations + 1 >= _target;
 }
 
 bool FaultyStorage::StrikesRead() {

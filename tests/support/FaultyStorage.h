@@ -21,7 +21,7 @@ public:
         /// The process is killed.
         KILL,
         /// It fails, and so does every later one that would change the disk, as on a full disk or in a read-only
-        /// folder; reads go on.
+        /// folder; reads go on. A database opened meanwhile opens for reading only, or not at all where it is missing.
         REFUSE_CHANGES,
     };
 
@@ -39,6 +39,8 @@ public:
     bool Strikes(const std::function<void()>& halfWay = [] {});
     /// The same, for an operation that only reads.
     bool StrikesRead();
+    /// The next operation that would change the disk fails with `REFUSE_CHANGES`.
+    bool RefusesChanges() const;
 
     std::optional<std::string> Read(const std::string& path) override;
     void Write(const std::string& path, std::string_view content) override;

@@ -55,21 +55,67 @@ SqlRow ReadRow(sqlite3_stmt* statement) {
     return row;
 }
 
-/// A failure that a later attempt may get past: the disk stood in the way, not the statement.
-bool MayPass(int status) {
+/// Why the disk stood in the way of a statement, so that a later attempt may get past; nothing when the statement
+/// itself is at fault, which no attempt mends. The one list that decides both.
+std::optional<SaveFailure> FailureOf(int status) {
     switch (status & 0xFF) {
     case SQLITE_FULL:
-    case SQLITE_IOERR:
+        return SaveFailure::DISK_FULL;
     case SQLITE_READONLY:
     case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+        return SaveFailure::READ_ONLY;
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
     case SQLITE_PROTOCOL:
-    case SQLITE_PERM:
-        return true;
+        return SaveFailure::IN_USE;
+    case SQLITE_IOERR:
+        return SaveFailure::DISK_ERROR;
     default:
-        return false;
+        return std::nullopt;
     }
+}
+
+bool MayPass(int status) {
+    return FailureOf(status).has_value();
+}
+
+/// Compiles a statement and binds its parameters.
+int Prepare(sqlite3* connection, std::string_view text, std::span<const SqlValue> parameters, Statement& statement) {
+    if (connection == nullptr) {
+        return SQLITE_CANTOPEN;
+    }
+    sqlite3_stmt* compiled = nullptr;
+    int status = sqlite3_prepare_v2(connection, text.data(), static_cast<int>(text.size()), &compiled, nullptr);
+    statement.reset(compiled);
+    for (int index = 0; status == SQLITE_OK && index < std::ssize(parameters); ++index) {
+        status = Bind(compiled, index + 1, parameters[index]);
+    }
+    return status;
+}
+
+/// Runs a compiled statement to its end.
+int Step(sqlite3_stmt* statement, std::vector<SqlRow>& rows) {
+    int status = SQLITE_OK;
+    while ((status = sqlite3_step(statement)) == SQLITE_ROW) {
+        rows.push_back(ReadRow(statement));
+    }
+    return status == SQLITE_DONE ? SQLITE_OK : status;
+}
+
+int Run(sqlite3* connection, std::string_view text, std::span<const SqlValue> parameters, std::vector<SqlRow>& rows) {
+    Statement statement(nullptr, sqlite3_finalize);
+    const int status = Prepare(connection, text, parameters, statement);
+    return status == SQLITE_OK ? Step(statement.get(), rows) : status;
+}
+
+int Run(sqlite3* connection, std::string_view text) {
+    std::vector<SqlRow> ignored;
+    return Run(connection, text, {}, ignored);
+}
+
+bool InTransaction(sqlite3* connection) {
+    return connection != nullptr && sqlite3_get_autocommit(connection) == 0;
 }
 
 std::string FreeNameBeside(const std::string& path) {
@@ -106,31 +152,72 @@ Database::Database(std::string path, UnsavedChanges* unsaved) : _path(std::move(
 Database::~Database() {
     if (!Land() && _unsaved != nullptr) {
         // No one tries again now, and the end of the run names the file.
-        _unsaved->Failed(_path, FailureOfDatabase(_keptStatus));
+        _unsaved->Failed(_path, *FailureOf(_keptStatus));
     }
+    EndCopy();
     Close();
 }
 
 std::optional<std::vector<SqlRow>> Database::Execute(std::string_view statement,
                                                      std::initializer_list<SqlValue> parameters) {
+    const std::span<const SqlValue> values{parameters.begin(), parameters.size()};
+    sqlite3* const connection = Current();
+    Statement compiled(nullptr, sqlite3_finalize);
+    int status = Prepare(connection, statement, values, compiled);
+    // A change on its own, outside a transaction of the caller's, is kept when the file refuses it.
+    const bool change = status == SQLITE_OK && compiled != nullptr && !InTransaction(connection) &&
+                        sqlite3_stmt_readonly(compiled.get()) == 0;
     std::vector<SqlRow> rows;
-    if (IsChangeOnItsOwn(statement)) {
-        const Outcome outcome = Submit({{std::string(statement), std::vector(parameters)}});
-        return outcome == Outcome::LANDED ? std::optional(std::move(rows)) : std::nullopt;
+    if (change && connection != _copy && !_kept.empty()) {
+        // The copy could not be made, so the change waits unseen behind those that were made earlier.
+        Keep({{std::string(statement), std::vector(parameters)}}, _keptStatus);
+        return rows;
     }
-    const int status = Run(statement, {parameters.begin(), parameters.size()}, rows);
     if (status == SQLITE_OK) {
+        status = Step(compiled.get(), rows);
+    }
+    if (status == SQLITE_OK) {
+        if (change && connection == _copy) {
+            Keep({{std::string(statement), std::vector(parameters)}}, _keptStatus);
+        }
         return rows;
     }
     ReportFailure(status);
-    return std::nullopt;
+    if (!change || connection == _copy || !MayPass(status)) {
+        return std::nullopt;
+    }
+    compiled.reset();
+    std::vector<SqlChange> refused{{std::string(statement), std::vector(parameters)}};
+    StartCopy();
+    if (!MakeInCopy(refused)) {
+        return std::nullopt;
+    }
+    Keep(std::move(refused), status);
+    return std::vector<SqlRow>{};
 }
 
 bool Database::Apply(std::vector<SqlChange> changes) {
-    return Submit(std::move(changes)) != Outcome::REFUSED;
+    int status = _keptStatus;
+    if (_copy == nullptr && _kept.empty()) {
+        status = RunAll(_connection, changes);
+        if (status == SQLITE_OK) {
+            return true;
+        }
+        ReportFailure(status);
+        if (!MayPass(status)) {
+            return false;
+        }
+        StartCopy();
+    }
+    if (!MakeInCopy(changes)) {
+        return false;
+    }
+    Keep(std::move(changes), status);
+    return true;
 }
 
 void Database::StartAnew() {
+    EndCopy();
     Close();
     const std::string aside = FreeNameBeside(_path);
     std::error_code error;
@@ -153,45 +240,78 @@ void Database::Close() {
     sqlite3_close(std::exchange(_connection, nullptr));
 }
 
-bool Database::IsChangeOnItsOwn(std::string_view statement) {
-    if (_connection == nullptr || sqlite3_get_autocommit(_connection) == 0) {
-        return false;
+void Database::Reconnect() {
+    if (_connection == nullptr || sqlite3_db_readonly(_connection, "main") == 1) {
+        Close();
+        Open();
     }
-    sqlite3_stmt* compiled = nullptr;
-    const int status =
-        sqlite3_prepare_v2(_connection, statement.data(), static_cast<int>(statement.size()), &compiled, nullptr);
-    const Statement owner(compiled, sqlite3_finalize);
-    return status == SQLITE_OK && compiled != nullptr && sqlite3_stmt_readonly(compiled) == 0;
 }
 
-Database::Outcome Database::Submit(std::vector<SqlChange> changes) {
-    // A change never lands before one that was made earlier.
-    int status = _kept.empty() ? RunAll(changes) : _keptStatus;
-    if (status == SQLITE_OK) {
-        return Outcome::LANDED;
+sqlite3* Database::Current() {
+    if (_connection == nullptr && _copy == nullptr) {
+        StartCopy();
     }
-    ReportFailure(status);
-    if (!MayPass(status)) {
-        return Outcome::REFUSED;
+    return _copy != nullptr ? _copy : _connection;
+}
+
+void Database::StartCopy() {
+    if (_copy != nullptr) {
+        return;
     }
+    if (sqlite3_open(":memory:", &_copy) != SQLITE_OK) {
+        EndCopy();
+        return;
+    }
+    if (_connection == nullptr) {
+        _keptStatus = SQLITE_CANTOPEN;
+        return;
+    }
+    sqlite3_backup* const backup = sqlite3_backup_init(_copy, "main", _connection, "main");
+    const bool copied = backup != nullptr && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+    sqlite3_backup_finish(backup);
+    if (!copied) {
+        // Reads then see the file without what waits, rather than nothing at all.
+        EndCopy();
+    }
+}
+
+void Database::EndCopy() {
+    sqlite3_close(std::exchange(_copy, nullptr));
+}
+
+bool Database::MakeInCopy(const std::vector<SqlChange>& changes) {
+    const int status = _copy != nullptr ? RunAll(_copy, changes) : SQLITE_OK;
+    if (status != SQLITE_OK) {
+        ReportFailure(status);
+    }
+    return status == SQLITE_OK;
+}
+
+void Database::Keep(std::vector<SqlChange> changes, int status) {
     _kept.push_back(std::move(changes));
-    Keep(status);
-    return Outcome::KEPT;
+    MarkUnsaved(status);
 }
 
 bool Database::Land() {
     // A transaction of the caller's may be open; the kept changes wait until it has ended.
-    if (_connection == nullptr || sqlite3_get_autocommit(_connection) == 0) {
+    if (InTransaction(_connection)) {
         return _kept.empty();
     }
+    if (!_kept.empty()) {
+        Reconnect();
+    }
     while (!_kept.empty()) {
-        const int status = RunAll(_kept.front());
+        const int status = RunAll(_connection, _kept.front());
         if (status != SQLITE_OK && MayPass(status)) {
-            Keep(status);
+            MarkUnsaved(status);
             return false;
         }
         // One that can never be made would hold up the rest for ever.
         _kept.pop_front();
+    }
+    if (_connection != nullptr) {
+        // The file now holds everything, and is read again.
+        EndCopy();
     }
     if (_unsaved != nullptr) {
         _unsaved->Landed(_path);
@@ -199,27 +319,27 @@ bool Database::Land() {
     return true;
 }
 
-void Database::Keep(int status) {
+void Database::MarkUnsaved(int status) {
     _keptStatus = status;
     if (_unsaved != nullptr) {
-        _unsaved->Failed(_path, FailureOfDatabase(status), [this] { Land(); });
+        _unsaved->Failed(_path, *FailureOf(status), [this] { Land(); });
     }
 }
 
-int Database::RunAll(const std::vector<SqlChange>& changes) {
+int Database::RunAll(sqlite3* connection, const std::vector<SqlChange>& changes) {
     std::vector<SqlRow> ignored;
     if (changes.size() == 1) {
-        return Run(changes.front().statement, changes.front().parameters, ignored);
+        return Run(connection, changes.front().statement, changes.front().parameters, ignored);
     }
-    int status = Run("BEGIN", {}, ignored);
+    int status = Run(connection, "BEGIN");
     for (auto change = changes.begin(); status == SQLITE_OK && change != changes.end(); ++change) {
-        status = Run(change->statement, change->parameters, ignored);
+        status = Run(connection, change->statement, change->parameters, ignored);
     }
     if (status == SQLITE_OK) {
-        status = Run("COMMIT", {}, ignored);
+        status = Run(connection, "COMMIT");
     }
-    if (status != SQLITE_OK && _connection != nullptr && sqlite3_get_autocommit(_connection) == 0) {
-        Run("ROLLBACK", {}, ignored);
+    if (status != SQLITE_OK && InTransaction(connection)) {
+        Run(connection, "ROLLBACK");
     }
     return status;
 }
@@ -233,31 +353,11 @@ void Database::ReportFailure(int status) {
 bool Database::IsDamaged() {
     // A file that is only locked or out of reach for now is not damaged, and stays where it is.
     std::vector<SqlRow> verdict;
-    const int status = Run("PRAGMA quick_check(1)", {}, verdict);
+    const int status = Run(_connection, "PRAGMA quick_check(1)", {}, verdict);
     if (status == SQLITE_OK) {
         return verdict.empty() || verdict.front().Text("quick_check") != "ok";
     }
     return status == SQLITE_NOTADB || status == SQLITE_CORRUPT || status == SQLITE_ERROR;
-}
-
-int Database::Run(std::string_view statement, std::span<const SqlValue> parameters, std::vector<SqlRow>& rows) {
-    if (_connection == nullptr) {
-        return SQLITE_CANTOPEN;
-    }
-    sqlite3_stmt* compiled = nullptr;
-    int status =
-        sqlite3_prepare_v2(_connection, statement.data(), static_cast<int>(statement.size()), &compiled, nullptr);
-    const Statement owner(compiled, sqlite3_finalize);
-    for (int index = 0; status == SQLITE_OK && index < std::ssize(parameters); ++index) {
-        status = Bind(compiled, index + 1, parameters[index]);
-    }
-    if (status != SQLITE_OK) {
-        return status;
-    }
-    while ((status = sqlite3_step(compiled)) == SQLITE_ROW) {
-        rows.push_back(ReadRow(compiled));
-    }
-    return status == SQLITE_DONE ? SQLITE_OK : status;
 }
 
 } // namespace brisel::platform

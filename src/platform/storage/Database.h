@@ -40,9 +40,11 @@ struct SqlChange {
 /// A SQLite database file. Nothing here throws: play goes on without a database that cannot be used.
 ///
 /// A change that the disk refuses is kept, and made again about once a second, in its order, until it lands; the
-/// changes after it wait behind it. Meanwhile the file is marked in `UnsavedChanges`, and reads see the file as it
-/// is, without what waits. So a kept change must mean the same whenever it lands: one that sets, raises or adds a
-/// value does, and one that copies a value that it has read does not.
+/// changes after it wait behind it. Meanwhile the file is marked in `UnsavedChanges`, and reads see a copy in memory
+/// that holds the file with what waits, so that the game shows what it has been asked to keep. A file that cannot be
+/// opened at all, or only for reading, is a copy that starts empty, or as the file is, until it can be written. So a
+/// kept change must mean the same whenever it lands: one that sets, raises or adds a value does, and one that copies
+/// a value that it has read does not.
 class Database {
 public:
     /// Creates the file when it is missing. A damaged one is set aside under another name and started anew.
@@ -54,39 +56,48 @@ public:
 
     /// Runs one statement to its end, with `parameters` in the place of its question marks, and returns its rows.
     /// Nothing when it fails; the first failure is reported. Outside a transaction, a change that cannot land now is
-    /// kept, and also gives nothing.
+    /// kept, and gives its rows as though it had.
     std::optional<std::vector<SqlRow>> Execute(std::string_view statement,
                                                std::initializer_list<SqlValue> parameters = {});
     /// Makes the changes in one transaction, or keeps them when the disk refuses. False when they can never be
     /// made, such as one that names a table that is not there.
     bool Apply(std::vector<SqlChange> changes);
-    /// Some changes wait for the disk.
-    bool HasKeptChanges() const { return !_kept.empty(); }
+    /// Changes wait for the file, so a transaction of the caller's must be handed to `Apply` instead of committed,
+    /// which would only change the copy in memory.
+    bool ChangesWait() const { return _copy != nullptr || !_kept.empty(); }
 
     /// Sets the file aside and starts an empty one, for a caller that finds its content unusable.
     void StartAnew();
 
 private:
-    enum class Outcome { LANDED, KEPT, REFUSED };
-
     void Open();
     void Close();
+    /// Opens the file again where it could not be written, since a folder that was read-only may not be now.
+    void Reconnect();
     bool IsDamaged();
-    /// A statement that changes the file, outside a transaction of the caller's.
-    bool IsChangeOnItsOwn(std::string_view statement);
-    Outcome Submit(std::vector<SqlChange> changes);
+    /// What reads and new changes go to: the copy while there is one, else the file.
+    sqlite3* Current();
+    /// Copies the file, as it is, into memory; an empty copy when it cannot be opened. None when it cannot be read.
+    void StartCopy();
+    void EndCopy();
+    /// The first step of keeping changes that the file refused: makes them in the copy, if there is one. False when
+    /// they fail there too, so they can never be made.
+    bool MakeInCopy(const std::vector<SqlChange>& changes);
+    /// Keeps changes for the file, which refused them for `status`, and marks it unsaved.
+    void Keep(std::vector<SqlChange> changes, int status);
     /// Makes the kept changes, oldest first, until one fails again. True when none is left.
     bool Land();
-    /// Marks the file unsaved for that failure.
-    void Keep(int status);
+    /// Marks the file unsaved for that failure, to be tried again.
+    void MarkUnsaved(int status);
     /// In one transaction; the status of the first statement that fails.
-    int RunAll(const std::vector<SqlChange>& changes);
-    int Run(std::string_view statement, std::span<const SqlValue> parameters, std::vector<SqlRow>& rows);
+    int RunAll(sqlite3* connection, const std::vector<SqlChange>& changes);
     void ReportFailure(int status);
 
     std::string _path;
     UnsavedChanges* _unsaved;
     sqlite3* _connection = nullptr;
+    /// The file with the kept changes made, while any wait or the file cannot be opened.
+    sqlite3* _copy = nullptr;
     bool _failureReported = false;
     /// Each a transaction that the disk refused, oldest first.
     std::deque<std::vector<SqlChange>> _kept;

@@ -4,6 +4,7 @@
 #include "platform/storage/Disk.h"
 #include "platform/storage/UnsavedChanges.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -18,9 +19,6 @@
 
 namespace brisel::platform {
 namespace {
-
-/// How long a disk that refused a change is left alone before it is asked again.
-constexpr std::chrono::seconds RETRY_DELAY{1};
 
 /// Copies into the room that `target` already has.
 void Assign(std::optional<std::string>& target, std::optional<std::string_view> source) {
@@ -102,7 +100,7 @@ private:
             if (!_stalled) {
                 Retire(_queue.begin());
             }
-            Account(failure);
+            Account(change.path, failure);
             if (_stalled && stop.stop_requested()) {
                 _spare.splice(_spare.end(), _queue);
             }
@@ -130,19 +128,22 @@ private:
         }
     }
 
-    /// After an attempt: marks every file that waits while one fails, and clears them all once every change has
-    /// landed. A file given up at the end stays marked, so that the end of the run can name it.
-    void Account(std::optional<SaveFailure> failure) {
+    /// After an attempt at a change of `path`: marks every file that waits while one fails, and clears each file
+    /// once no change of it waits. A file given up at the end stays marked, so that the end of the run can name it.
+    void Account(const std::string& path, std::optional<SaveFailure> failure) {
         if (failure) {
             _failure = failure;
             for (const Change& waiting : _queue) {
                 MarkUnsaved(waiting.path);
             }
-        } else if (_queue.empty() && std::exchange(_failure, std::nullopt)) {
-            for (const std::string& path : _marked) {
-                _unsaved->Landed(path);
-            }
-            _marked.clear();
+            return;
+        }
+        if (_queue.empty()) {
+            _failure.reset();
+        }
+        const bool waits = std::ranges::any_of(_queue, [&](const Change& waiting) { return waiting.path == path; });
+        if (!waits && _marked.erase(path) > 0) {
+            _unsaved->Landed(path);
         }
     }
 

@@ -1,7 +1,5 @@
 #include "platform/storage/UnsavedChanges.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -23,23 +21,6 @@ SaveFailure FailureOf(const std::error_code& error) {
         return SaveFailure::READ_ONLY;
     case EBUSY:
     case ETXTBSY:
-        return SaveFailure::IN_USE;
-    default:
-        return SaveFailure::DISK_ERROR;
-    }
-}
-
-SaveFailure FailureOfDatabase(int status) {
-    switch (status & 0xFF) {
-    case SQLITE_FULL:
-        return SaveFailure::DISK_FULL;
-    case SQLITE_READONLY:
-    case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-    case SQLITE_AUTH:
-        return SaveFailure::READ_ONLY;
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
         return SaveFailure::IN_USE;
     default:
         return SaveFailure::DISK_ERROR;

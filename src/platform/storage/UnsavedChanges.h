@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -11,13 +12,14 @@
 
 namespace brisel::platform {
 
+/// How long a disk that refused a change is left alone before it is asked again.
+constexpr std::chrono::seconds RETRY_DELAY{1};
+
 /// Why a change could not reach the disk, in the terms of what a player can do about it; the clearest first.
 enum class SaveFailure { DISK_FULL, READ_ONLY, IN_USE, DISK_ERROR };
 
 /// Of a failed system call.
 SaveFailure FailureOf(const std::error_code& error);
-/// Of a failed SQLite call, by its result code.
-SaveFailure FailureOfDatabase(int status);
 /// A few words for the player, such as "The disk is full".
 std::string_view Explain(SaveFailure failure);
 /// The same, to go within a sentence, such as "the disk is full".

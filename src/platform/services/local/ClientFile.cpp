@@ -24,9 +24,12 @@ ClientFile::ClientFile(std::string path, UnsavedChanges* unsaved, std::initializ
     if (!found->empty()) {
         StartAnew();
     }
-    Execute("BEGIN");
-    const bool created = std::ranges::all_of(wanted, [this](auto table) { return Execute(table).has_value(); });
-    Execute(created ? "COMMIT" : "ROLLBACK");
+    // Kept until the folder can be written, like any other change.
+    std::vector<SqlChange> creation;
+    for (const std::string_view table : wanted) {
+        creation.push_back({std::string(table), {}});
+    }
+    Apply(std::move(creation));
 }
 
 std::optional<std::int64_t> ClientFile::Number(std::string_view name) {

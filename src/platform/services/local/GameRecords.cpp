@@ -70,7 +70,7 @@ bool GameRecords::Commit() {
     const bool failed = std::exchange(_failed, false);
     std::vector<SqlChange> changes = std::exchange(_changes, {});
     // Behind changes that wait for the disk, these must wait too.
-    if (!std::exchange(_changing, false) || (!failed && !_file.HasKeptChanges() && _file.Execute("COMMIT"))) {
+    if (!std::exchange(_changing, false) || (!failed && !_file.ChangesWait() && _file.Execute("COMMIT"))) {
         return true;
     }
     _file.Execute("ROLLBACK");

@@ -136,10 +136,11 @@ TEST_F(LocalGameServiceTest, WhatCannotBeSavedYetIsKeptAndLandsOnceTheFileIsFree
             EXPECT_THAT(unsaved.Files(), ElementsAre(Field(&UnsavedChanges::File::path, file)));
             service.games.Increment("count", 7);
             service.Frames();
-            // It is not lost, so the game need not send it again. It does not show until it lands.
+            // It is not lost, so the game need not send it again, and it shows before it lands.
             EXPECT_THAT(service.notices,
                         ElementsAre(Answer(Request::INCREMENT, true), Answer(Request::INCREMENT, true)));
-            EXPECT_EQ(service.Progress("Count"), "0 / 2,500");
+            EXPECT_EQ(service.Progress("Count"), "12 / 2,500");
+            EXPECT_EQ(Database(file).Execute("SELECT * FROM achievements")->size(), 0);
         }
         service.Wait(1.1);
         EXPECT_TRUE(unsaved.Empty());
