@@ -80,7 +80,10 @@ TEST_F(StorageTest, ADamagedDatabaseIsSetAsideAndStartedAnew) {
 TEST_F(StorageTest, ADatabaseThatCannotBeOpenedKeepsItsChangesUntilItCan) {
     const std::string path = storage.Resolve("scores.db");
     std::filesystem::create_directory(path);
+    testing::internal::CaptureStderr();
     Open();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "brisel: cannot use " + path + ": unable to open database file\n");
     EXPECT_FALSE(Query("CREATE TABLE t (score int)").failed);
     EXPECT_FALSE(Query("INSERT INTO t VALUES (7)").failed);
     EXPECT_EQ(Query("SELECT score FROM t").data.value().at(0).Integer("score"), 7);

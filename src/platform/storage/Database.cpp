@@ -231,7 +231,8 @@ void Database::StartAnew() {
 }
 
 void Database::Open() {
-    if (sqlite3_open(_path.c_str(), &_connection) != SQLITE_OK) {
+    if (const int status = sqlite3_open(_path.c_str(), &_connection); status != SQLITE_OK) {
+        ReportFailure(status);
         Close();
     }
 }
