@@ -70,10 +70,17 @@ struct ProgramTest : testing::Test {
         arguments.insert(arguments.begin(), BRISEL_PROGRAM);
         return {std::move(arguments), scratch.Path() + "/" + output};
     }
+    /// As `Start`, with no program to be found on the search path. SDL then has no zenity to show a message box
+    /// with, and draws its own on the X display, the same on every machine.
+    Process StartWithSdlsOwnBox(std::vector<std::string> arguments) const {
+        const Variable path("PATH", noPrograms.Path().c_str());
+        return Start(std::move(arguments));
+    }
     std::string Output(const std::string& output = "output") const { return scratch.Read(output).value_or(""); }
 
     DataDirectory scratch;
     DataDirectory saves;
+    DataDirectory noPrograms;
 };
 
 TEST_F(ProgramTest, PrintsItsHelpAndItsVersion) {
@@ -136,8 +143,8 @@ TEST_F(ProgramTest, RunsOneCopyAtATimeOnADataDirectory) {
     const Variable video("SDL_VIDEODRIVER", "dummy");
     const DataDirectory elsewhere;
     // The rating prompt's record is among the first files that a start opens.
-    const auto started = [](const DataDirectory& folder) {
-        return Eventually([&] { return folder.Read("ratingPrompt.db").has_value(); });
+    const auto started = [](const DataDirectory& folder, const Process& program) {
+        return program.AwaitWhileRunning([&] { return folder.Read("ratingPrompt.db").has_value(); });
     };
     const auto start = [&](const DataDirectory& folder, const std::string& output) {
         folder.Remove("ratingPrompt.db");
@@ -146,8 +153,9 @@ TEST_F(ProgramTest, RunsOneCopyAtATimeOnADataDirectory) {
     for (const int end : {SIGTERM, SIGKILL}) {
         SCOPED_TRACE(strsignal(end));
         Process first = start(saves, "first");
-        ASSERT_TRUE(started(saves)) << Output("first");
-        ASSERT_TRUE(Eventually([&] { return saves.Read("highScores.db").has_value(); })) << Output("first");
+        ASSERT_TRUE(started(saves, first)) << first.Account();
+        ASSERT_TRUE(first.AwaitWhileRunning([&] { return saves.Read("highScores.db").has_value(); }))
+            << first.Account();
 
         // Stopped, the first still holds the folder, but changes nothing while the second tries.
         kill(first.Id(), SIGSTOP);
@@ -163,19 +171,20 @@ TEST_F(ProgramTest, RunsOneCopyAtATimeOnADataDirectory) {
         EXPECT_THAT(Output("second"), HasSubstr(saves.Path()));
 
         Process other = start(elsewhere, "other");
-        EXPECT_TRUE(started(elsewhere)) << Output("other");
+        EXPECT_TRUE(started(elsewhere, other)) << other.Account();
         EXPECT_EQ(other.Interrupt(SIGTERM), 0);
         EXPECT_EQ(first.Interrupt(end), end == SIGKILL ? SIGNAL_EXIT_BASE + SIGKILL : 0);
         EXPECT_EQ(Output("first") + Output("other"), "");
     }
     Process last = start(saves, "last");
-    EXPECT_TRUE(started(saves)) << Output("last");
+    EXPECT_TRUE(started(saves, last)) << last.Account();
     EXPECT_EQ(last.Interrupt(SIGTERM), 0);
     EXPECT_EQ(Output("last"), "");
 }
 
 /// A player who starts the game from the desktop's menu has no terminal, so where there is a display, the reason
-/// shows in a box too. The test program keeps boxes off, so that nothing it starts waits for a player.
+/// shows in a box too. The test program keeps boxes off, so that nothing it starts waits for a player. Should no box
+/// come, the test fails as soon as the program has ended, with what it said.
 TEST_F(ProgramTest, ShowsWhyItCannotStartInABoxWhereThereIsADisplay) {
     const VirtualDisplay display;
     saves.Write("file", "");
@@ -188,13 +197,37 @@ TEST_F(ProgramTest, ShowsWhyItCannotStartInABoxWhereThereIsADisplay) {
     display.Command({"mousemove", std::to_string(screen.width / 2), std::to_string(screen.height / 3 + 10)});
     const std::size_t nothing = display.Picture();
     const Variable boxes(platform::NO_MESSAGE_BOXES, nullptr);
-    Process program = Start({unusable});
-    ASSERT_TRUE(Eventually([&] { return display.Picture() != nothing; }));
-    ASSERT_TRUE(display.AwaitStillPicture());
+    Process program = StartWithSdlsOwnBox({unusable});
+    ASSERT_TRUE(display.AwaitChange(nothing, program)) << program.Account();
+    ASSERT_TRUE(display.AwaitStillPicture(program)) << program.Account();
     display.Command({"key", "Return"});
     EXPECT_EQ(program.WaitAtMost(PROMPTLY), 1);
     EXPECT_THAT(Output(), MatchesRegex("brisel: [^\n]*data directory[^\n]*\n"));
     EXPECT_TRUE(Eventually([&] { return display.Picture() == nothing; }));
+}
+
+/// Where there is a display but the box cannot be shown on it, a second line names what keeps it away: here, a
+/// display that cannot be opened, and an X server with none of the fonts that SDL's box draws with, as a virtual
+/// display has on a machine without Debian's xfonts-base. Both are of the test's own making, and SDL finds no zenity
+/// to try instead, so that the test comes out alike headless, under xvfb-run and on a desktop.
+TEST_F(ProgramTest, NamesWhatKeepsItsBoxAwayWhereThereIsADisplay) {
+    const VirtualDisplay display(VirtualDisplay::Fonts::BUILT_IN);
+    const Variable boxes(platform::NO_MESSAGE_BOXES, nullptr);
+    saves.Write("file", "");
+    const auto failure = [&] {
+        Process program = StartWithSdlsOwnBox({"--data-dir=" + saves.Path() + "/file"});
+        EXPECT_EQ(program.WaitAtMost(PROMPTLY), 1);
+        const std::string output = Output();
+        EXPECT_THAT(output,
+                    MatchesRegex("brisel: [^\n]*data directory[^\n]*\nbrisel: cannot show a message box: [^\n]*\n"));
+        return output.substr(output.find('\n') + 1);
+    };
+    {
+        const Variable nowhere("DISPLAY", "nowhere");
+        EXPECT_EQ(failure(), "brisel: cannot show a message box: cannot open the X display nowhere\n");
+    }
+    EXPECT_THAT(failure(), MatchesRegex("brisel: cannot show a message box: the X server of display :[0-9]+ has none "
+                                        "of the core fonts that SDL draws its box with [^\n]*xfonts-base[^\n]*\n"));
 }
 
 /// SDL's dummy driver stands in for the display: nothing needs to be touched. A folder in the place of the draft of a
@@ -203,7 +236,8 @@ TEST_F(ProgramTest, NamesWhatItCouldNotSaveAndEndsWithAFailure) {
     const Variable video("SDL_VIDEODRIVER", "dummy");
     std::filesystem::create_directory(saves.Path() + "/date.vrq2.new");
     Process program = Start({"--data-dir", saves.Path()});
-    ASSERT_TRUE(Eventually([&] { return saves.Read("highScores.db").has_value(); })) << Output();
+    ASSERT_TRUE(program.AwaitWhileRunning([&] { return saves.Read("highScores.db").has_value(); }))
+        << program.Account();
     EXPECT_EQ(program.Interrupt(SIGTERM), 1);
     const std::string file = std::filesystem::canonical(saves.Path()).string() + "/date.vrq2";
     // The files saved after it wait behind it, and are named too.
@@ -248,7 +282,8 @@ TEST_F(ProgramTest, PlaysTheFirstMoveInAWindowAndEndsCleanlyOnASignal) {
         const DataDirectory files;
         files.Write("gamesSignInRequestShown", "");
         Process program = Start({"--data-dir", files.Path()});
-        ASSERT_TRUE(Eventually([&] { return files.Read("highScores.db").has_value(); })) << Output();
+        ASSERT_TRUE(program.AwaitWhileRunning([&] { return files.Read("highScores.db").has_value(); }))
+            << program.Account();
 
         // Half the size, between bars of 100 pixels.
         display.Command({"search", "--name", "^Brisel$", "windowmove", "0", "0", "windowsize", "520", "480"});
@@ -257,20 +292,20 @@ TEST_F(ProgramTest, PlaysTheFirstMoveInAWindowAndEndsCleanlyOnASignal) {
                              std::to_string(std::lround(stage.y / 2)), action, "1"});
         };
         for (const Point tap : steps.taps) {
-            ASSERT_TRUE(display.AwaitStillPicture());
+            ASSERT_TRUE(display.AwaitStillPicture(program)) << program.Account();
             const std::size_t before = display.Picture();
             pointAt(tap, "click");
-            ASSERT_TRUE(Eventually([&] { return display.Picture() != before; }));
+            ASSERT_TRUE(display.AwaitChange(before, program)) << program.Account();
         }
 
         // The board takes no move until its jewels have fallen. The daily challenge saves the gems of every match,
         // in a round of seven files; this one is the second.
         const auto gems = [&] { return std::atoi(files.Read("progress1.vrq2").value_or("").c_str()); };
-        EXPECT_TRUE(Eventually([&] {
+        EXPECT_TRUE(program.AwaitWhileRunning([&] {
             pointAt(steps.from, "mousedown");
             pointAt(steps.to, "mouseup");
             return gems() >= 3;
-        }));
+        })) << program.Account();
         EXPECT_EQ(program.Interrupt(signal), 0);
         EXPECT_EQ(Output(), "");
         // The whole round is on the disk after the end, down to its last file.

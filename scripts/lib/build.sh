@@ -6,7 +6,7 @@ source "$ROOT/scripts/lib/packages.sh"
 
 # What the game needs, and what the tests and tools need beside it.
 GAME_PACKAGES=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-    libsqlite3-dev libcli11-dev fonts-dosis fonts-liberation xdg-utils)
+    libx11-dev libsqlite3-dev libcli11-dev fonts-dosis fonts-liberation xdg-utils)
 TOOL_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev)
 
 # build PRESET [TARGET...]: builds into build/PRESET, talking only on stderr.

@@ -3,6 +3,10 @@
 #include "support/ChildProcess.h"
 
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -14,7 +18,8 @@
 
 namespace brisel {
 
-Process::Process(std::vector<std::string> command, const std::string& outputFile) {
+Process::Process(std::vector<std::string> command, const std::string& outputFile)
+    : _name(command.at(0)), _outputFile(outputFile) {
     std::vector<char*> arguments;
     arguments.reserve(command.size() + 1);
     for (std::string& word : command) {
@@ -40,20 +45,54 @@ Process::~Process() {
 }
 
 int Process::Wait() {
-    return AwaitExitCode(std::exchange(_id, 0));
+    if (_id != 0) {
+        _exitCode = AwaitExitCode(std::exchange(_id, 0));
+    }
+    return _exitCode.value_or(EXIT_FAILURE);
 }
 
 std::optional<int> Process::WaitAtMost(std::chrono::seconds limit) {
+    return Eventually([&] { return ExitCode().has_value(); }, limit) ? std::optional(Wait()) : std::nullopt;
+}
+
+std::optional<int> Process::ExitCode() const {
+    if (_id == 0) {
+        return _exitCode;
+    }
     // Only looks, so that `Wait` still finds the end and its code.
-    const auto ended = [&] {
-        siginfo_t end{};
-        return waitid(P_PID, _id, &end, WEXITED | WNOHANG | WNOWAIT) == 0 && end.si_pid == _id;
-    };
-    return Eventually(ended, limit) ? std::optional(Wait()) : std::nullopt;
+    siginfo_t end{};
+    if (waitid(P_PID, static_cast<id_t>(_id), &end, WEXITED | WNOHANG | WNOWAIT) != 0 || end.si_pid != _id) {
+        return std::nullopt;
+    }
+    return end.si_code == CLD_EXITED ? end.si_status : SIGNAL_EXIT_BASE + end.si_status;
+}
+
+bool Process::AwaitWhileRunning(const std::function<bool()>& condition, std::chrono::seconds limit) const {
+    bool ended = false;
+    const bool held = Eventually([&] { return condition() || (ended = ExitCode().has_value()); }, limit);
+    // What it brought about just before it ended counts.
+    return held && (!ended || condition());
+}
+
+std::string Process::Account() const {
+    std::string account = _name;
+    if (const std::optional<int> code = ExitCode(); !code) {
+        account += " is still running";
+    } else if (*code > SIGNAL_EXIT_BASE) {
+        account += " was ended by signal " + std::to_string(*code - SIGNAL_EXIT_BASE) + " (" +
+                   strsignal(*code - SIGNAL_EXIT_BASE) + ")";
+    } else {
+        account += " has ended with exit code " + std::to_string(*code);
+    }
+    std::ostringstream output;
+    output << std::ifstream(_outputFile).rdbuf();
+    return account + (output.view().empty() ? ", and printed nothing" : ", and printed:\n" + output.str());
 }
 
 int Process::Interrupt(int signal) {
-    kill(_id, signal);
+    if (_id != 0) {
+        kill(_id, signal);
+    }
     return Wait();
 }
 

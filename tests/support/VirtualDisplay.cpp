@@ -6,10 +6,23 @@
 
 namespace brisel {
 
-VirtualDisplay::VirtualDisplay()
-    : _server({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-fbdir", _folder.Path(), "-screen", "0",
-               std::to_string(SIZE.width) + "x" + std::to_string(SIZE.height) + "x24"},
-              _folder.Path() + "/server") {
+namespace {
+
+std::vector<std::string> ServerCommand(const std::string& folder, VirtualDisplay::Fonts fonts) {
+    const platform::Size size = VirtualDisplay::SIZE;
+    const std::string screen = std::to_string(size.width) + "x" + std::to_string(size.height) + "x24";
+    std::vector<std::string> command = {"Xvfb",   "-displayfd", "1",       "-nolisten", "tcp", "-noreset",
+                                        "-fbdir", folder,       "-screen", "0",         screen};
+    if (fonts == VirtualDisplay::Fonts::BUILT_IN) {
+        command.insert(command.end(), {"-fp", "built-ins"});
+    }
+    return command;
+}
+
+} // namespace
+
+VirtualDisplay::VirtualDisplay(Fonts fonts)
+    : _server(ServerCommand(_folder.Path(), fonts), _folder.Path() + "/server") {
     // The server prints the number of its display on a line of its own once it is ready.
     const auto announced = [&] {
         std::istringstream output(_folder.Read("server").value_or(""));
@@ -23,6 +36,7 @@ VirtualDisplay::VirtualDisplay()
     if (!Eventually(announced)) {
         throw std::runtime_error("Xvfb did not start: " + _folder.Read("server").value_or(""));
     }
+    unsetenv("WAYLAND_DISPLAY");
     setenv("SDL_VIDEODRIVER", "x11", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
@@ -40,10 +54,14 @@ std::size_t VirtualDisplay::Picture() const {
     return std::hash<std::string_view>()(pixels.view());
 }
 
-bool VirtualDisplay::AwaitStillPicture() const {
+bool VirtualDisplay::AwaitChange(std::size_t picture, const Process& program) const {
+    return program.AwaitWhileRunning([&] { return Picture() != picture; });
+}
+
+bool VirtualDisplay::AwaitStillPicture(const Process& program) const {
     std::size_t picture = 0;
     auto changed = std::chrono::steady_clock::now();
-    return Eventually([&] {
+    return program.AwaitWhileRunning([&] {
         const auto now = std::chrono::steady_clock::now();
         if (const std::size_t present = Picture(); present != picture) {
             picture = present;

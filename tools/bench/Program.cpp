@@ -237,10 +237,11 @@ void MeasureStillWindow() {
     constexpr std::chrono::duration<double> SPAN(5);
     const VirtualDisplay display;
     const DataDirectory saves;
-    const Process program({BRISEL_PROGRAM, "--data-dir", saves.Path()}, "/dev/null");
-    if (!Eventually([&] { return saves.Read(AppRegistry::HIGH_SCORES_DB_PATH).has_value(); }) ||
-        !display.AwaitStillPicture()) {
-        throw std::runtime_error("The game did not come to rest on its title.");
+    const DataDirectory scratch;
+    const Process program({BRISEL_PROGRAM, "--data-dir", saves.Path()}, scratch.Path() + "/output");
+    if (!program.AwaitWhileRunning([&] { return saves.Read(AppRegistry::HIGH_SCORES_DB_PATH).has_value(); }) ||
+        !display.AwaitStillPicture(program)) {
+        throw std::runtime_error("The game did not come to rest on its title: " + program.Account());
     }
     const double before = ProcessorSeconds(program.Id());
     std::this_thread::sleep_for(SPAN);

@@ -4,12 +4,14 @@
 #include "platform/Package.h"
 #include "platform/desktop/CommandLine.h"
 #include "platform/desktop/DirectoryLock.h"
+#include "platform/desktop/MessageBoxFailure.h"
 #include "platform/desktop/WindowBackend.h"
 #include "platform/services/local/LocalServices.h"
 
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <ranges>
 
 #include <unistd.h>
@@ -83,13 +85,23 @@ std::string AsSentence(std::string_view report) {
 }
 
 /// Shows a failure in a box, for a player who started the game from the desktop and has no terminal. Where there is
-/// no display, SDL finds nowhere to show it, and the line on the standard error stream is all.
+/// no display, SDL finds nowhere to show it, and the line on the standard error stream is all; where there is one
+/// and the box cannot be shown on it, a second line says why.
 void ShowInMessageBox(std::string_view report) {
     if (SDL_getenv(NO_MESSAGE_BOXES) != nullptr) {
         return;
     }
-    const QuietProbing quiet;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, BRISEL_NAME, BreakIntoLines(AsSentence(report)).c_str(), nullptr);
+    std::optional<std::string> failure;
+    {
+        const QuietProbing quiet;
+        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, BRISEL_NAME, BreakIntoLines(AsSentence(report)).c_str(),
+                                     nullptr) != 0) {
+            failure = WhyNoMessageBox();
+        }
+    }
+    if (failure) {
+        Report("cannot show a message box: " + *failure);
+    }
 }
 
 } // namespace
