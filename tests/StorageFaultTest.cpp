@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <set>
+#include <sstream>
 
 namespace brisel {
 namespace {
@@ -115,11 +116,53 @@ TEST_P(StorageFaultTest, AWonLevel) {
          "ratingPrompt.db"});
 }
 
-// The chest's prize is saved with the rest of the result, before the chest shows.
-TEST_P(StorageFaultTest, AWinThatEarnsAChest) {
-    StrikeEveryOperation([](Harness& game) { PlayInto(game, NEW_LEVEL); },
-                         [](Harness& game) { menus::EndLevel(game, StarsManager::GetTargetScore(3) + 1); },
-                         {"powerUpCounts.txt", "stars3.vrq2", "score", "highScores.db"});
+/// The power-ups that the saved player holds, of every kind together.
+int SavedStock(const SavedData& data) {
+    int total = 0;
+    std::istringstream counts(data.at("powerUpCounts.txt").at(""));
+    for (std::string count; std::getline(counts, count, ',');) {
+        total += std::stoi(count);
+    }
+    return total;
+}
+
+/// A file's text, or nothing for a file that is missing.
+std::string TextOf(const SavedData& data, const std::string& file, const std::string& key = "") {
+    return data.contains(file) && data.at(file).contains(key) ? data.at(file).at(key) : "";
+}
+
+// A first three-star score pays one chest, and its prize never lands without the result that earned it: wherever the
+// first win stops, a prize on disk lies beside the level's three stars, its best score and the next level's unlock.
+// A second three-star win after the restart pays the chest if, and only if, those stars were lost.
+TEST_P(StorageFaultTest, AFirstThreeStarWinPaysItsChestOnceAndOnlyWithItsResult) {
+    const std::string score = std::to_string(StarsManager::GetTargetScore(3, NEW_LEVEL) + 1);
+    RestoreSaves();
+    const int stockBefore = SavedStock(ReadSavedData(files.Path()));
+    const Play checkAndWinAgain = [&](Harness& game) {
+        const SavedData kept = ReadSavedData(files.Path());
+        const int paid = SavedStock(kept) - stockBefore;
+        const bool starsKept = TextOf(kept, "stars3.vrq2") == "3";
+        const bool bestKept = TextOf(kept, "highScores.db", " level " + std::to_string(NEW_LEVEL)) == score;
+        const bool unlockKept = TextOf(kept, "savedata.vrq") == std::to_string(NEW_LEVEL + 1);
+        EXPECT_THAT(paid, testing::AnyOf(0, 1));
+        EXPECT_TRUE(paid == 0 || (starsKept && bestKept && unlockKept))
+            << "a prize without its result: stars " << starsKept << ", best " << bestKept << ", unlock " << unlockKept;
+        // Nothing stands between the stars and the prize: the prize is lost beside them only by a cut in its own
+        // save, which leaves its draft behind.
+        EXPECT_TRUE(paid == 1 || !starsKept || std::filesystem::exists(files.Path() + "/powerUpCounts.txt.new"))
+            << "a prize lost beside its stars, though its save had not begun";
+
+        PlayInto(game, NEW_LEVEL);
+        Win(game, 3);
+        game.GetRuntime().Files().Flush();
+        const int paidAgain = SavedStock(ReadSavedData(files.Path())) - stockBefore - paid;
+        EXPECT_EQ(paidAgain, starsKept ? 0 : 1) << "the second win pays the chest that the first left unearned";
+        EXPECT_LE(paid + paidAgain, 1) << "one first three-star score, one prize";
+        game.TapPicture(Assets::popup_results_button_goToMenu);
+    };
+    StrikeEveryOperation([](Harness& game) { PlayInto(game, NEW_LEVEL); }, [](Harness& game) { Win(game, 3); },
+                         {"powerUpCounts.txt", "stars3.vrq2", "score", "highScores.db", "savedata.vrq"},
+                         checkAndWinAgain);
 }
 
 TEST_P(StorageFaultTest, ADailyClaim) {

@@ -37,7 +37,7 @@ void BriselManager::Initialize() {
     AppRegistry::CurrentPlayer->LevelScore = 0;
     _success = false;
     _gameEndTimerStarted = false;
-    _mysteryChestsShown = false;
+    _resultKept = false;
 
     _background.AddToDisplayList();
     _gameTitle.AddToDisplayList();

@@ -67,8 +67,7 @@ private:
     void GameEndLogic();
     void BeginLevelEnd();
     void FinishLevelEnd();
-    void KeepResult() const;
-    void ManageSaveFile() const;
+    void KeepResult();
 
     // The outlines measure the board, so it is built first.
     MatchBoard _board;
@@ -94,8 +93,8 @@ private:
 
     StopWatch _gameEndDelay;
     bool _gameEndTimerStarted = false;
-    /// The chests have been offered, and the result kept: both happen once, in the first frame after the delay.
-    bool _mysteryChestsShown = false;
+    /// The result has been kept and the chests offered: both happen once, in the first frame after the delay.
+    bool _resultKept = false;
     bool _success = false;
 };
 

@@ -48,14 +48,21 @@ void RecordFirstPlays(const Player& player) {
     }
 }
 
-bool ChestsAreOwed(const Player& player) {
-    return std::ranges::any_of(player.MysteryPrizeEarnedStates, std::identity{}) || StarsManager::IsNewThreeStarScore();
+bool IsAnyChestMarked(const Player& player) {
+    return std::ranges::any_of(player.MysteryPrizeEarnedStates, std::identity{});
 }
 
 void UnlockLevel(std::uint32_t level) {
     if (level < AppRegistry::NUM_LEVELS) {
         AppRegistry::LevelsUnlocked.at(level) = true;
     }
+}
+
+/// Saves the last level of the unbroken run of open ones.
+void SaveLastOpenLevel() {
+    const auto& unlocked = AppRegistry::LevelsUnlocked;
+    const auto openLevels = static_cast<int>(std::ranges::find(unlocked, false) - unlocked.begin());
+    save_file::WriteCount(AppRegistry::LEVEL_SAVE_NAME, std::max(openLevels - 1, 0));
 }
 
 } // namespace
@@ -87,37 +94,35 @@ void BriselManager::BeginLevelEnd() {
 /// Runs once more after the chests, if it has opened any.
 void BriselManager::FinishLevelEnd() {
     MysteryBoxPopup& chests = AppRegistry::Popups->MysteryBox();
+    ResultsPopup& results = AppRegistry::Popups->Results();
     AppRegistry::GamePaused = true;
-    if (!_mysteryChestsShown) {
-        _mysteryChestsShown = true;
-        // The chests count a first three-star score from the stars as they stood before the level, so they open
-        // before the result is kept; it is kept in the same frame, before anything shows.
-        if (ChestsAreOwed(*AppRegistry::CurrentPlayer)) {
+    if (!_resultKept) {
+        _resultKept = true;
+        // A first three-star score is judged from the stars as they stood before the level, so the chests are counted
+        // before the result is kept; but they draw and save their prizes only after it, so that a prize never lands
+        // without the stars that earned it, which would let the next three-star win pay it again. The game service
+        // comes last, so that its saves never stand between the stars and the prizes. All of it happens in this
+        // frame, before anything shows.
+        const bool chestsOwed = chests.CountThreeStarChest() || IsAnyChestMarked(*AppRegistry::CurrentPlayer);
+        KeepResult();
+        if (chestsOwed) {
             chests.AddToDisplayList();
         }
-        KeepResult();
+        results.SubmitToGameService();
     }
     if (!chests.IsActive()) {
-        AppRegistry::Popups->Results().AddToDisplayList();
+        results.AddToDisplayList();
     }
 }
 
 /// Everything that the level's end earns is saved before the player sees any of it, since the player may well quit
-/// at the chests or the results.
-void BriselManager::KeepResult() const {
+/// at the chests or the results: the unlock and the save file here, then the best score and the stars.
+void BriselManager::KeepResult() {
     if (_success) {
         UnlockLevel(AppRegistry::CurrentPlayer->CurrentLevel + 1);
     }
-    ManageSaveFile();
-    AppRegistry::Popups->Results().Record();
-}
-
-/// Saves the last level of the unbroken run of open ones.
-void BriselManager::ManageSaveFile() const {
-    ResultsPopup::Successful = _success;
-    const auto& unlocked = AppRegistry::LevelsUnlocked;
-    const auto openLevels = static_cast<int>(std::ranges::find(unlocked, false) - unlocked.begin());
-    save_file::WriteCount(AppRegistry::LEVEL_SAVE_NAME, std::max(openLevels - 1, 0));
+    SaveLastOpenLevel();
+    AppRegistry::Popups->Results().Record(_success);
 }
 
 } // namespace brisel

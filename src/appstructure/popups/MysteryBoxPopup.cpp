@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 namespace brisel {
 namespace {
@@ -52,14 +53,13 @@ std::string_view PrizePowerUp(int prize) {
     return PowerUps::OrderValidator[MysteryBoxData::MysteryBoxPrizes[prize].id];
 }
 
-int CountChests() {
+int CountChests(bool threeStarChest) {
     const auto marked = static_cast<int>(std::ranges::count(ChestMarks(), true));
     if (AppRegistry::PrizeTapped) {
         // A prize earned before a restart or on an earlier day has lost its mark, and is still worth a chest.
         return std::max(marked, 1);
     }
-    // From the stars as they stood before the level: the level's end saves them only after it has opened the chests.
-    if (StarsManager::IsNewThreeStarScore()) {
+    if (threeStarChest) {
         AppRegistry::prizeEarnedText = AppRegistry::THREE_STAR_PRIZE_TEXT;
         return marked + 1;
     }
@@ -100,8 +100,13 @@ void MysteryBoxPopup::CreateInfoText() {
     _infoText.touchable = _infoTextOutline.touchable = false;
 }
 
+bool MysteryBoxPopup::CountThreeStarChest() {
+    _threeStarChest = StarsManager::IsNewThreeStarScore();
+    return _threeStarChest;
+}
+
 void MysteryBoxPopup::OnOpen() {
-    _numBoxes = CountChests();
+    _numBoxes = CountChests(std::exchange(_threeStarChest, false));
     if (_numBoxes == 0) {
         Finish();
         return;

@@ -77,11 +77,15 @@ void ResultsPopup::Arrange() {
 }
 
 /// The stars follow the score alone, so a lost level can earn some; a won one earns at least one.
-void ResultsPopup::Record() {
+void ResultsPopup::Record(bool won) {
+    Successful = won;
     const Player& player = *AppRegistry::CurrentPlayer;
     _best = high_scores::Record(player.CurrentLevel, player.LevelScore);
     _starsBefore = AppRegistry::starsEarned[CurrentLevel()];
     StarsManager::SaveStarData(CurrentLevel(), std::max(StarsManager::StarsForLevelScore(), Successful ? 1 : 0));
+}
+
+void ResultsPopup::SubmitToGameService() {
     // After the stars, since the sync counts the levels that have some.
     _syncStatus.Submit();
 }

@@ -17,15 +17,18 @@ namespace brisel {
 /// flying in.
 class ResultsPopup : public FramedPopup {
 public:
-    /// Whether the level was won; the game sets it just before it opens the popup.
+    /// Whether the level whose result `Record` kept last was won.
     static inline bool Successful = false;
 
     ResultsPopup();
 
-    /// Keeps the result of the level that has just ended, once: its best score, its stars, and for a player who is
-    /// signed in, the game service's share. The game calls it before its end shows anything, and `Successful` is set
-    /// by then, so that a player who quits at the chests or the results loses nothing.
-    void Record();
+    /// Keeps the result of the level that has just ended, won or lost, once: whether it was won, its best score and
+    /// its stars. The game calls it before its end shows anything, so that a player who quits at the chests or the
+    /// results loses nothing.
+    void Record(bool won);
+    /// Sends the kept result to the game service: the score and the achievements, for a player who is signed in or
+    /// as soon as one signs in. The game calls it once after `Record`, in the same frame.
+    void SubmitToGameService();
     /// Moves the flying stars; the game calls it once a frame while the popup shows.
     void Update();
 
