@@ -116,6 +116,61 @@ TEST_F(BackKey, ClosesOnlyTheForemostPopupAndOnTheTitleNothing) {
     EXPECT_TRUE(LevelMusicPlays());
 }
 
+TEST_F(BackKey, ClosesTheTitlesOpenMenusOneByOneAndThenDoesNothing) {
+    using Assets = AppAssetStore;
+    const auto closes = [&](std::string_view button) {
+        game.PressBack();
+        game.Wait(0.5);
+        return !game.ShowsPicture(button);
+    };
+    for (const auto& [toggle, button] :
+         {std::pair{Assets::rollout_options_button_toggleUp, Assets::rollout_options_button_helpPopup},
+          std::pair{Assets::rollout_social_button_toggleUp, Assets::rollout_social_button_likeUs}}) {
+        menus::OpenRollout(game, toggle);
+        ASSERT_TRUE(game.ShowsPicture(button));
+        EXPECT_TRUE(closes(button)) << toggle;
+        menus::OpenRollout(game, toggle);
+        EXPECT_TRUE(game.ShowsPicture(button)) << "its toggle opens it again";
+        EXPECT_TRUE(closes(button)) << toggle;
+    }
+
+    // A popup that the menu opened goes first, and then the menu.
+    menus::OpenRollout(game, Assets::rollout_options_button_toggleUp);
+    menus::OpenRollout(game, Assets::rollout_social_button_toggleUp);
+    game.TapPicture(Assets::rollout_options_button_helpPopup);
+    ASSERT_TRUE(CreditsShown());
+    game.PressBack();
+    EXPECT_FALSE(CreditsShown());
+    EXPECT_TRUE(game.ShowsPicture(Assets::rollout_options_button_helpPopup));
+    EXPECT_TRUE(game.ShowsPicture(Assets::rollout_social_button_likeUs));
+    game.PressBack();
+    game.Wait(0.5);
+    game.PressBack();
+    game.Wait(0.5);
+    EXPECT_FALSE(game.ShowsPicture(Assets::rollout_options_button_helpPopup));
+    EXPECT_FALSE(game.ShowsPicture(Assets::rollout_social_button_likeUs));
+
+    const std::size_t objects = game.ObjectCount();
+    game.PressBack();
+    game.Wait(0.5);
+    EXPECT_EQ(game.ObjectCount(), objects);
+    EXPECT_FALSE(game.ShowsPicture(Assets::rollout_options_button_helpPopup));
+    EXPECT_TRUE(game.ShowsPicture(Assets::rollout_options_button_toggleUp)) << "the title stays";
+}
+
+// A menu left open for a level comes back closed, and the back key does not open it again.
+TEST_F(BackKey, AMenuLeftOpenForALevelComesBackClosedAndStaysSo) {
+    menus::OpenRollout(game, AppAssetStore::rollout_social_button_toggleUp);
+    Play(TIMED_LEVEL);
+    EXPECT_TRUE(BackKeyPauses());
+    LeaveLevel();
+    EXPECT_FALSE(game.ShowsPicture(AppAssetStore::rollout_social_button_likeUs));
+    const std::size_t objects = game.ObjectCount();
+    game.PressBack();
+    game.Wait(0.5);
+    EXPECT_EQ(game.ObjectCount(), objects);
+}
+
 // The map's close control would show around the view's, so it stays hidden until the view has gone.
 TEST_F(BackKey, ClosesTheGameServicesViewBeforeTheMapBeneathIt) {
     game.TapPicture(AppAssetStore::googleGames_button_signIn);

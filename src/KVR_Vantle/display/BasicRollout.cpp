@@ -87,6 +87,7 @@ void BasicRollout::RemoveFromDisplayList() {
     }
     _animating = false;
     _opening = false;
+    _toggleButton.Node().backControl = false;
 }
 
 void BasicRollout::Entry::Retract() {
@@ -100,6 +101,8 @@ void BasicRollout::OnToggle() {
     }
     _animating = true;
     _opening = !_opening;
+    // While the menu is open, or opening, the back key closes it as its toggle does.
+    _toggleButton.Node().backControl = _opening;
     if (!_opening) {
         // The buttons slide down behind the toggle.
         Global::TopDisplayLayerRef->AddChild(_toggleButton);

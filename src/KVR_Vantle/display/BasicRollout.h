@@ -11,7 +11,7 @@ namespace brisel {
 /// A menu on the top layer that rolls a column of buttons up out of a toggle button, and back down behind it.
 ///
 /// Build it with `AddToggleButton`, `SetParameters`, `SetPosition`, and then `AddRolloutButton` from the lowest
-/// button to the highest.
+/// button to the highest. While it is open, the back key closes it.
 class BasicRollout : public platform::Tracked {
 public:
     BasicRollout();

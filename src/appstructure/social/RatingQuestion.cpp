@@ -50,10 +50,12 @@ void RatingQuestion::AskIfDue() {
     if (!rating->ConditionsMet()) {
         rating->CountSignificantEvent();
     } else if (const auto& alerts = Services().alerts) {
-        alerts->Show({"",
-                      "We hope you're having fun with " + Global::AppName + "?",
-                      {{"No", IfAlive(*this, [this] { OnNotHavingFun(); })},
-                       {.label = "Yes", .onTap = OnHavingFun, .affirmative = true}}});
+        // A player who closes the question unanswered has said neither, and is asked again at the next results.
+        alerts->Show({.title = "",
+                      .message = "We hope you're having fun with " + Global::AppName + "?",
+                      .buttons = {{"No", IfAlive(*this, [this] { OnNotHavingFun(); })},
+                                  {.label = "Yes", .onTap = OnHavingFun, .affirmative = true}},
+                      .closable = true});
     } else {
         ShowRatingPrompt("Please rate our app!");
     }

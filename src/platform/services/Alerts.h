@@ -19,6 +19,9 @@ struct Alert {
     std::string message;
     /// Without any, the alert has one button that dismisses it.
     std::vector<AlertButton> buttons{};
+    /// The alert may also be closed unanswered, for a question that may be asked again: a device may give it a close
+    /// control, and its back key then closes it so in place of giving an answer.
+    bool closable = false;
 };
 
 /// The device's modal message dialog. Frames go on beneath it, and alerts raised together show in turn.

@@ -21,8 +21,8 @@ constexpr std::string_view FLAG_FILE = GamesButton::GAMES_REQUEST_FILENAME;
 
 struct Phone {
     platform::Device device;
+    /// As the game's own texts name it.
     std::string service;
-    std::string footnote;
     std::string_view signIn;
     std::string_view achievements;
     std::string_view leaderboards;
@@ -46,10 +46,13 @@ class GamesButtonTest : public testing::TestWithParam<Phone> {
 protected:
     HarnessOptions Options() const { return {.device = phone.device, .dataDirectory = directory.Path()}; }
 
+    /// The service's views name it as the game's own texts do.
+    std::string Footnote() const { return phone.service + ": stored on this device only"; }
+
     /// The progress of every achievement, by name.
     std::map<std::string_view, std::string> ReadAchievements(Driver& game) const {
         game.TapPicture(phone.achievements);
-        EXPECT_TRUE(game.ShowsText(phone.footnote));
+        EXPECT_TRUE(game.ShowsText(Footnote()));
         std::map<std::string_view, std::string> progress;
         for (const auto& row : achievement_table::ACHIEVEMENTS) {
             ExpectToEndByTheRightMargin(game, row.description);
@@ -63,7 +66,7 @@ protected:
     std::vector<std::string> ReadRanking(Driver& game, int level) const {
         game.TapPicture(phone.leaderboards);
         menus::TapTile(game, level);
-        EXPECT_TRUE(game.ShowsText(phone.footnote));
+        EXPECT_TRUE(game.ShowsText(Footnote()));
         std::vector<std::string> ranking = dialogs::Ranking(game);
         dialogs::CloseView(game);
         menus::TapClose(game);
@@ -189,12 +192,10 @@ TEST_P(GamesButtonTest, APlayedLevelCountsOnceHoweverOftenTheCreditsOpenAndSurvi
 
 INSTANTIATE_TEST_SUITE_P(
     Devices, GamesButtonTest,
-    testing::Values(Phone{platform::Device::ANDROID, "Google+", "Google Play Games: stored on this device only",
-                          Assets::googleGames_button_signIn, Assets::googleGames_button_achievements,
-                          Assets::googleGames_button_leaderboards},
-                    Phone{platform::Device::IOS, "Game Center", "Game Center: stored on this device only",
-                          Assets::gameCenter_button_signIn, Assets::gameCenter_button_achievements,
-                          Assets::gameCenter_button_leaderboards}));
+    testing::Values(Phone{platform::Device::ANDROID, "Google+", Assets::googleGames_button_signIn,
+                          Assets::googleGames_button_achievements, Assets::googleGames_button_leaderboards},
+                    Phone{platform::Device::IOS, "Game Center", Assets::gameCenter_button_signIn,
+                          Assets::gameCenter_button_achievements, Assets::gameCenter_button_leaderboards}));
 
 } // namespace
 } // namespace brisel

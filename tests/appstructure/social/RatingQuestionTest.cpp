@@ -17,6 +17,8 @@ using testing::ElementsAre;
 /// More than are needed for the question to come.
 constexpr int PATIENCE = 8;
 constexpr int NEVER = 0;
+/// Among the answers, a press of the back key.
+constexpr std::string_view BACK_KEY = "(back key)";
 
 void StartPlaying(Driver& game) {
     menus::StartAtTitle(game);
@@ -56,7 +58,7 @@ protected:
         PlayRun([&](Driver& game) {
             ASSERT_EQ(ResultsUntilAsked(game), 6);
             for (const std::string_view answer : answers) {
-                game.TapText(answer);
+                answer == BACK_KEY ? game.PressBack() : game.TapText(answer);
             }
             // The frame that tells whether the page opened.
             game.Frames();
@@ -99,6 +101,32 @@ TEST_P(RatingQuestionTest, NoEndsItAndOffersAnEmailToSupport) {
 
 TEST_P(RatingQuestionTest, TheEmailCanBeDeclined) {
     Expect({"No", "No"}, {}, NEVER);
+}
+
+// Closed unanswered, the question is open as before, and the next results ask it again, in the next run or this one.
+TEST_P(RatingQuestionTest, TheBackKeyClosesItUnansweredSoThatTheNextResultsAskAgain) {
+    Expect({BACK_KEY}, {}, 1);
+    PlayRun([&](Driver& game) {
+        ASSERT_EQ(ResultsUntilAsked(game), 1);
+        game.PressBack();
+        game.Frames(2);
+        EXPECT_FALSE(dialogs::AnyOpen(game));
+        EXPECT_TRUE(game.ShowsPicture(AppAssetStore::popup_results_button_tryAgain)) << "the results beneath stay";
+        Retry(game);
+        EXPECT_EQ(ResultsUntilAsked(game), 1);
+    });
+    EXPECT_FALSE(EndedForGood());
+}
+
+// The dialogs that follow an answer keep the back key's usual meaning: their first declining answer.
+TEST_P(RatingQuestionTest, TheBackKeyDeclinesTheEmailThatFollowsANo) {
+    Expect({"No", BACK_KEY}, {}, NEVER);
+    EXPECT_TRUE(EndedForGood());
+}
+
+TEST_P(RatingQuestionTest, TheBackKeyPutsOffTheRatingThatFollowsAYes) {
+    Expect({"Yes", BACK_KEY}, {}, 6);
+    EXPECT_FALSE(EndedForGood());
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, RatingQuestionTest,

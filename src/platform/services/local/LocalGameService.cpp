@@ -104,8 +104,9 @@ void LocalGameService::ReportProgress(std::string_view id, double percent) {
     Answer({Request::REPORT_PROGRESS, achievement != nullptr, std::string(id)});
 }
 
+/// The views name the service as the game's own texts do.
 ServiceView LocalGameService::View() {
-    return {_kind == Kind::GAME_CENTER ? "Game Center" : "Google Play Games",
+    return {_kind == Kind::GAME_CENTER ? "Game Center" : "Google+",
             IfAlive(*this, [this] { Send({.request = Request::VIEW}); })};
 }
 

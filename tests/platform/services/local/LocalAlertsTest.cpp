@@ -1,5 +1,6 @@
 #include "LocalDevice.h"
 #include "platform/display/TextField.h"
+#include "platform/services/local/ui/PushButton.h"
 
 #include <gmock/gmock.h>
 
@@ -59,17 +60,22 @@ TEST(LocalAlertsTest, AnAlertIsAnsweredOnceAndOnlyByAWholeTap) {
     EXPECT_TRUE(device.ShowsText("second"));
 }
 
-// Backing out of a question means no, not now or cancel; an alert with one button only goes.
+// Backing out of a question means no, not now or cancel; an alert with one button only goes, and a closable one
+// closes unanswered.
 TEST(LocalAlertsTest, TheBackKeyGivesTheFirstAnswerThatDoesNotGoAheadAndReachesNothingBeneath) {
     struct Case {
         std::vector<std::pair<std::string, bool>> buttons;
+        bool closable;
         std::vector<std::string> answers;
+        bool staysOpen;
     };
-    const std::vector<Case> cases{{{}, {}},
-                                  {{{"Fine", true}}, {"Fine"}},
-                                  {{{"No", false}, {"Yes", true}}, {"No"}},
-                                  {{{"Rate", true}, {"Later", false}, {"Never", false}}, {"Later"}},
-                                  {{{"Go", true}, {"Also go", true}}, {}}};
+    const std::vector<Case> cases{{{}, false, {}, false},
+                                  {{{"Fine", true}}, false, {"Fine"}, false},
+                                  {{{"No", false}, {"Yes", true}}, false, {"No"}, false},
+                                  {{{"Rate", true}, {"Later", false}, {"Never", false}}, false, {"Later"}, false},
+                                  {{{"Go", true}, {"Also go", true}}, false, {}, true},
+                                  {{{"No", false}, {"Yes", true}}, true, {}, false},
+                                  {{{"Go", true}, {"Also go", true}}, true, {}, false}};
     for (const Case& test : cases) {
         LocalDevice device;
         Shape behind;
@@ -84,12 +90,61 @@ TEST(LocalAlertsTest, TheBackKeyGivesTheFirstAnswerThatDoesNotGoAheadAndReachesN
         for (const auto& [label, affirmative] : test.buttons) {
             buttons.push_back({label, [&answers, label] { answers.push_back(label); }, affirmative});
         }
-        device.Clients().alerts->Show({"", "question", buttons});
+        device.Clients().alerts->Show({"", "question", buttons, test.closable});
         device.PressBack();
         device.Frames(2);
-        EXPECT_EQ(answers, test.answers) << test.buttons.size() << " buttons";
-        EXPECT_EQ(device.ShowsText("question"), test.answers.empty() && !test.buttons.empty());
+        const std::string name = std::to_string(test.buttons.size()) + " buttons" + (test.closable ? ", closable" : "");
+        EXPECT_EQ(answers, test.answers) << name;
+        EXPECT_EQ(device.ShowsText("question"), test.staysOpen) << name;
         EXPECT_EQ(counter.touches, 0) << "the dialog's dimming covers what lies beneath";
+    }
+}
+
+/// The one button without a label.
+const DisplayObject* CloseControl(LocalDevice& device) {
+    const DisplayObject* found = nullptr;
+    WalkFrom(device.GetRuntime().Overlay(), [&](const DisplayObject& object) {
+        if (dynamic_cast<const PushButton*>(&object) != nullptr) {
+            bool labelled = false;
+            WalkFrom(object, [&](const DisplayObject& part) {
+                labelled = labelled || dynamic_cast<const TextField*>(&part) != nullptr;
+                return true;
+            });
+            if (!labelled) {
+                found = &object;
+            }
+        }
+        return found == nullptr;
+    });
+    return found;
+}
+
+TEST(LocalAlertsTest, OnlyAClosableAlertHasACloseControlWhichClosesItUnansweredClearOfItsWords) {
+    const std::string longLine = "Mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm and more words";
+    for (const Size size : {Size{640, 960}, Size{768, 1024}, Size{720, 1280}, Size{1000, 600}}) {
+        for (const std::string& title : {std::string(), longLine}) {
+            LocalDevice device({.size = size});
+            int answers = 0;
+            const auto count = [&] { ++answers; };
+            device.Clients().alerts->Show({title, longLine, {{"No", count}, {"Yes", count, true}}});
+            EXPECT_EQ(CloseControl(device), nullptr);
+            device.TapText("No");
+            device.Frames(2);
+
+            device.Clients().alerts->Show({title, longLine, {{"No", count}, {"Yes", count, true}}, true});
+            const DisplayObject* close = CloseControl(device);
+            ASSERT_NE(close, nullptr);
+            const Rect bounds = close->StageBounds();
+            const Stage& screen = device.GetRuntime().Overlay();
+            EXPECT_EQ(Rect({0, 0, screen.stageWidth, screen.stageHeight}).Intersection(bounds), bounds) << "on screen";
+            for (const TextField* field : device.TextFields()) {
+                EXPECT_TRUE(field->StageBounds().Intersection(bounds).IsEmpty()) << field->Text();
+            }
+            device.Tap(*close);
+            device.Frames(2);
+            EXPECT_EQ(answers, 1) << "only the first alert's No";
+            EXPECT_FALSE(dialogs::AnyOpen(device));
+        }
     }
 }
 

@@ -20,6 +20,8 @@ constexpr double BUTTON_ROW_HEIGHT = 88;
 constexpr double BUTTON_PITCH = 240;
 /// More buttons than this are stacked.
 constexpr std::size_t MOST_BUTTONS_IN_A_ROW = 2;
+/// A closable alert's close control juts out of the panel's top right corner, clear of the widest line of text.
+constexpr Point CLOSE_BUTTON{PANEL_WIDTH / 2 - 12, 0};
 
 /// The button that the back key taps: the first that does not go ahead with what the alert offers, as a player who
 /// backs out of a question means no, not now or cancel; or the alert's only button, which just dismisses it.
@@ -31,11 +33,11 @@ const AlertButton* BackButton(const std::vector<AlertButton>& buttons) {
     return buttons.size() == 1 ? &buttons.front() : nullptr;
 }
 
-/// Returns the buttons' height.
-double AddButtons(Pane& pane, const std::vector<AlertButton>& buttons, double top, const DialogQueue::Close& close) {
+/// Returns the buttons' height. `back` is the one that the back key taps, if any.
+double AddButtons(Pane& pane, const std::vector<AlertButton>& buttons, const AlertButton* back, double top,
+                  const DialogQueue::Close& close) {
     const bool stacked = buttons.size() > MOST_BUTTONS_IN_A_ROW;
     const auto count = static_cast<double>(buttons.size());
-    const AlertButton* back = BackButton(buttons);
     Point center{stacked ? 0 : (1 - count) * BUTTON_PITCH / 2, top + BUTTON_ROW_HEIGHT / 2};
     for (const AlertButton& button : buttons) {
         const std::string picture =
@@ -62,7 +64,12 @@ DialogQueue::Dialog AlertDialog(Alert alert) {
             height += content.AddParagraph(alert.title, TITLE, {0, height}, TEXT_WIDTH) + TITLE_GAP;
         }
         height += content.AddParagraph(alert.message, MESSAGE, {0, height}, TEXT_WIDTH) + MESSAGE_GAP;
-        height += AddButtons(content, alert.buttons, height, close) + BOTTOM_PADDING;
+        // The back key closes a closable alert unanswered, as its close control does.
+        const AlertButton* back = alert.closable ? nullptr : BackButton(alert.buttons);
+        height += AddButtons(content, alert.buttons, back, height, close) + BOTTOM_PADDING;
+        if (alert.closable) {
+            content.AddPane<PushButton>(CLOSE_BUTTON, "button_close", "", [close] { close({}); }).backControl = true;
+        }
 
         panel.AddPicture(pane.GetTheme().Frame("panel", PANEL_WIDTH, height), {});
         content.MoveTo({0, -height / 2});
