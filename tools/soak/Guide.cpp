@@ -113,8 +113,10 @@ void Guide::StepTowardsTitle() {
         AnswerDialog();
         return;
     }
-    if (!screen::IsLoaded() || TapFirstOf({Assets::popup_pause_button_menu, Assets::popup_mysteryBox_button_next,
-                                           Assets::popup_common_button_closeUp})) {
+    // The level map hides its close while a view of its leaderboards is up.
+    if (!screen::IsLoaded() || _surroundings.CloseViews() ||
+        TapFirstOf({Assets::popup_pause_button_menu, Assets::popup_mysteryBox_button_next,
+                    Assets::popup_common_button_closeUp})) {
         return;
     }
     if (AppRegistry::Popups->MysteryBox().IsActive()) {

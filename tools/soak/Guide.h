@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Dice.h"
+#include "Surroundings.h"
 #include "support/Harness.h"
 
 #include <initializer_list>
@@ -11,7 +12,8 @@ namespace brisel::soak {
 /// game is not stuck there; where it is, the guide throws.
 class Guide {
 public:
-    Guide(Harness& game, Dice& dice) : _game(game), _dice(dice) {}
+    Guide(Harness& game, Dice& dice, Surroundings& surroundings)
+        : _game(game), _dice(dice), _surroundings(surroundings) {}
 
     /// Makes one swap, if a level is open.
     void ProveBoardTakesAMove();
@@ -32,6 +34,7 @@ private:
 
     Harness& _game;
     Dice& _dice;
+    Surroundings& _surroundings;
 };
 
 } // namespace brisel::soak

@@ -37,7 +37,7 @@ private:
     Surroundings _surroundings{_game, _dice, _tally};
     Observer _observer{_game, _tally};
     Monkey _monkey{_game, _dice};
-    Guide _guide{_game, _dice};
+    Guide _guide{_game, _dice, _surroundings};
     std::int64_t _frame = 0;
     std::int64_t _lastFrame = 0;
     bool _loaded = false;

@@ -2,10 +2,13 @@
 
 #include "support/ScriptedServices.h"
 
+#include <algorithm>
+
 namespace brisel::soak {
 namespace {
 
 using platform::Input;
+using Request = platform::GameServiceNotice::Request;
 
 // The mean number of frames between two events of a kind.
 constexpr std::array FRAMES_PER_TRIP{150, 1500, 6000};
@@ -56,6 +59,24 @@ void Surroundings::AfterFrame() {
         AnswerSharing();
     }
     ChooseDrawing();
+}
+
+bool Surroundings::CloseViews() {
+    if (_gameService == nullptr) {
+        return false;
+    }
+    auto& waiting = _gameService->waiting;
+    const auto views = std::ranges::stable_partition(
+        waiting, [](const ScriptedGameService::Waiting& request) { return request.answer.request != Request::VIEW; });
+    std::vector<ScriptedGameService::Waiting> closed(views.begin(), views.end());
+    waiting.erase(views.begin(), views.end());
+    for (const auto& view : closed) {
+        if (_gameService->onNotice) {
+            _gameService->onNotice(view.answer);
+        }
+    }
+    _tally.Add(Tally::TOTALS, "service views closed", std::ssize(closed));
+    return !closed.empty();
 }
 
 void Surroundings::SwitchGround() {

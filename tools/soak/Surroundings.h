@@ -22,6 +22,9 @@ public:
     Surroundings(Harness& game, Dice& dice, Tally& tally);
 
     void AfterFrame();
+    /// Closes the game service's views that are open, as the player does with their own close; false when none is.
+    /// The device's views are dialogs with a close button, but those of the unreliable service show nothing.
+    bool CloseViews();
 
     /// While this is set the game stays in the foreground, and no answer raises an alert.
     bool calm = false;

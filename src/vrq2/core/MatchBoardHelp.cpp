@@ -8,6 +8,7 @@
 #include "appstructure/repositories/AppRegistry.h"
 #include "vrq2/core/EffectManager.h"
 #include "vrq2/core/GameUtils.h"
+#include "vrq2/core/LinePatterns.h"
 #include "vrq2/data/GameAssetStore.h"
 #include "vrq2/data/GameRegistry.h"
 #include "vrq2/data/TutorialCells.h"
@@ -99,8 +100,16 @@ void MatchBoard::SetUpPendingHelp() {
     }
 }
 
+/// Touches can reach the board before its update has put the help up, and a move made then may take the help's own
+/// away; a window around cells without it would hold the player for good. Who has found a move alone needs no help.
 void MatchBoard::SetUpSwapHelp() {
     const tutorial::PreparedMove& move = tutorial::SWAP_MOVE;
+    const Cell down = StepOf(MatchDirection::DOWN);
+    if (!IsSwappable(GameRegistry::PieceTypeGrid[move.Destination()]) ||
+        !MoveMakesLine(GameRegistry::PieceTypeGrid, move.mover, down)) {
+        EndHelp();
+        return;
+    }
     const platform::Point topLeft = GameUtils::GetCellPosition({move.mover.row, move.first.column});
     const platform::Point bottomRight = GameUtils::GetCellPosition(move.Destination() + Cell{1, 1});
     GameRegistry::Effects->RestrictScreen(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);

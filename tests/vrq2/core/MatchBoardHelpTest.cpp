@@ -54,6 +54,50 @@ TEST_F(MatchBoardHelpTest, TheSwapHelpEndsWithTheFirstSwapOnWhicheverLevelItShow
     }
 }
 
+// A level that begins as the game goes away fills while it is away, and its board waits to update until the return;
+// a desktop's window stays in view, and a drag on it comes before the help.
+TEST_F(MatchBoardHelpTest, ASwapMadeBeforeTheSwapHelpIsUpLeavesTheHelpOnlyWhereItsMoveStillIs) {
+    GameRegistry::ClassicPlayed = false;
+    struct Case {
+        std::string_view name;
+        board::Rows rows;
+        board::Move swap;
+        bool moveKept;
+    };
+    for (const auto& [name, rows, swap, moveKept] : {
+             // The line below the window takes the window's columns down by a row.
+             Case{"under the window", Patch({3, 3}, {"..O", "OO.", "...", "RR.R"}), {{6, 6}, {6, 5}}, false},
+             Case{"beside the window", Patch({3, 0}, {".....O", "...OO", "", "R", "R", ".R"}), {{8, 1}, {8, 0}}, true},
+         }) {
+        SCOPED_TRACE(name);
+        board::SetLayout(0, Patch());
+        game.GoToBackground();
+        Enter(0);
+        ASSERT_TRUE(game.WaitUntil([] { return !GameRegistry::GameBusy; }));
+        board::Set(rows);
+        board::Drag(game, swap.from, swap.to);
+        ASSERT_FALSE(board::Get().HelpBitmapActive());
+        ASSERT_TRUE(board::Get().PiecesSwapping()) << "the board takes the swap";
+        game.ReturnFromBackground();
+        menus::TapClose(game);
+        board::Settle(game);
+        game.Frames();
+
+        EXPECT_EQ(Dimmed(), moveKept);
+        EXPECT_EQ(board::Get().HelpBitmapActive(), moveKept);
+        // Either way the board takes a move: the help's own, or the one that the fall has made.
+        const board::Move next = moveKept ? board::Move{{3, 5}, {4, 5}} : board::Move{{4, 5}, {5, 5}};
+        board::Swap(game, next.from, next.to);
+        EXPECT_EQ(board::ReadMarked()[next.to.row].substr(3, 3), "OOO");
+        EXPECT_FALSE(Dimmed() || board::Get().HelpBitmapActive());
+        EXPECT_TRUE(Playing());
+
+        OpenPausePopup();
+        game.TapPicture(AppAssetStore::popup_pause_button_menu);
+        menus::AwaitTitle(game);
+    }
+}
+
 TEST_F(MatchBoardHelpTest, TheMeteorHelpStaysUntilAJewelIsTouchedAndThatTouchCanSwap) {
     GameRegistry::SpacePlayed = false;
     Play(AppRegistry::METEOR_TUTORIAL_LEVEL, Patch({6, 4}, {"1.1"}));
