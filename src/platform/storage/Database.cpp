@@ -294,8 +294,9 @@ void Database::Keep(std::vector<SqlChange> changes, int status) {
 }
 
 bool Database::Land() {
-    // A transaction of the caller's may be open; the kept changes wait until it has ended.
-    if (InTransaction(_connection)) {
+    // A transaction of the caller's may be open, on the file or on the copy; the kept changes wait until it has
+    // ended, which hands its changes to `Apply` while the copy stands.
+    if (InTransaction(_connection) || InTransaction(_copy)) {
         return _kept.empty();
     }
     if (!_kept.empty()) {
