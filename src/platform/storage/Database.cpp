@@ -160,40 +160,32 @@ Database::~Database() {
 
 std::optional<std::vector<SqlRow>> Database::Execute(std::string_view statement,
                                                      std::initializer_list<SqlValue> parameters) {
-    const std::span<const SqlValue> values{parameters.begin(), parameters.size()};
     sqlite3* const connection = Current();
     Statement compiled(nullptr, sqlite3_finalize);
-    int status = Prepare(connection, statement, values, compiled);
+    int status = Prepare(connection, statement, {parameters.begin(), parameters.size()}, compiled);
     // A change on its own, outside a transaction of the caller's, is kept when the file refuses it.
     const bool change = status == SQLITE_OK && compiled != nullptr && !InTransaction(connection) &&
                         sqlite3_stmt_readonly(compiled.get()) == 0;
     std::vector<SqlRow> rows;
-    if (change && connection != _copy && !_kept.empty()) {
-        // The copy could not be made, so the change waits unseen behind those that were made earlier.
-        Keep({{std::string(statement), std::vector(parameters)}}, _keptStatus);
-        return rows;
-    }
-    if (status == SQLITE_OK) {
+    // Where the copy could not be made, a change waits unseen behind those that were made earlier.
+    const bool waitsUnseen = change && connection != _copy && !_kept.empty();
+    if (status == SQLITE_OK && !waitsUnseen) {
         status = Step(compiled.get(), rows);
     }
-    if (status == SQLITE_OK) {
-        if (change && connection == _copy) {
-            Keep({{std::string(statement), std::vector(parameters)}}, _keptStatus);
-        }
-        return rows;
-    }
-    ReportFailure(status);
-    if (!change || connection == _copy || !MayPass(status)) {
-        return std::nullopt;
-    }
     compiled.reset();
-    std::vector<SqlChange> refused{{std::string(statement), std::vector(parameters)}};
-    StartCopy();
-    if (!MakeInCopy(refused)) {
-        return std::nullopt;
+    if (status != SQLITE_OK) {
+        ReportFailure(status);
+        // Refused by the file, for a reason that may pass: made in a copy from now on, and kept for the file.
+        const bool keep = change && connection != _copy && MayPass(status);
+        return keep && KeepForTheFile({{std::string(statement), std::vector(parameters)}}, status)
+                   ? std::optional(std::vector<SqlRow>{})
+                   : std::nullopt;
     }
-    Keep(std::move(refused), status);
-    return std::vector<SqlRow>{};
+    if (change && (connection == _copy || waitsUnseen)) {
+        // Already made in the copy, or with none to make it in.
+        Keep({{std::string(statement), std::vector(parameters)}}, _keptStatus);
+    }
+    return rows;
 }
 
 bool Database::Apply(std::vector<SqlChange> changes) {
@@ -207,13 +199,8 @@ bool Database::Apply(std::vector<SqlChange> changes) {
         if (!MayPass(status)) {
             return false;
         }
-        StartCopy();
     }
-    if (!MakeInCopy(changes)) {
-        return false;
-    }
-    Keep(std::move(changes), status);
-    return true;
+    return KeepForTheFile(std::move(changes), status);
 }
 
 void Database::StartAnew() {
@@ -280,12 +267,17 @@ void Database::EndCopy() {
     sqlite3_close(std::exchange(_copy, nullptr));
 }
 
-bool Database::MakeInCopy(const std::vector<SqlChange>& changes) {
-    const int status = _copy != nullptr ? RunAll(_copy, changes) : SQLITE_OK;
-    if (status != SQLITE_OK) {
-        ReportFailure(status);
+bool Database::KeepForTheFile(std::vector<SqlChange> changes, int status) {
+    if (_kept.empty()) {
+        StartCopy();
     }
-    return status == SQLITE_OK;
+    const int made = _copy != nullptr ? RunAll(_copy, changes) : SQLITE_OK;
+    if (made != SQLITE_OK) {
+        ReportFailure(made);
+        return false;
+    }
+    Keep(std::move(changes), status);
+    return true;
 }
 
 void Database::Keep(std::vector<SqlChange> changes, int status) {

@@ -80,10 +80,10 @@ private:
     /// Copies the file, as it is, into memory; an empty copy when it cannot be opened. None when it cannot be read.
     void StartCopy();
     void EndCopy();
-    /// The first step of keeping changes that the file refused: makes them in the copy, if there is one. False when
-    /// they fail there too, so they can never be made.
-    bool MakeInCopy(const std::vector<SqlChange>& changes);
-    /// Keeps changes for the file, which refused them for `status`, and marks it unsaved.
+    /// Keeps changes that the file refused for `status`, or that wait behind others, and makes them in the copy,
+    /// which it starts where none waits yet. False when they fail there too, so that they can never be made.
+    bool KeepForTheFile(std::vector<SqlChange> changes, int status);
+    /// Keeps changes for the file, already made in the copy if there is one, and marks the file unsaved.
     void Keep(std::vector<SqlChange> changes, int status);
     /// Makes the kept changes, oldest first, until one fails again. True when none is left.
     bool Land();
